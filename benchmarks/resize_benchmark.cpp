@@ -1,0 +1,32 @@
+#include "benchmarks/measure.h"
+
+namespace tintora::bench {
+namespace {
+
+/// Registers Resize8uC1/name/1080to720 and its three- and four-channel sisters.
+[[maybe_unused]] void RegisterResize(const std::string& name, int interpolation, ImageSize from,
+                                     ImageSize to) {
+    const std::pair<int, decltype(Resize8uC1)*> layouts[] = {
+        {1, Resize8uC1}, {3, Resize8uC3}, {4, Resize8uC4}};
+    for (const auto& layout : layouts) {
+        const int channels = layout.first;
+        const auto resize = layout.second;
+        const std::string title = "Resize8uC" + std::to_string(channels) + "/" + name + "/" +
+                                  std::to_string(from.height) + "to" + std::to_string(to.height);
+        RegisterAtEachLevel(title, [=](benchmark::State& state) {
+            const Image src(from, channels);
+            const Image dst(to, channels);
+            const double xFactor = static_cast<double>(to.width) / from.width;
+            const double yFactor = static_cast<double>(to.height) / from.height;
+            Measure(state, [&] {
+                return resize(src.data(), from, src.step(), {0, 0, from.width, from.height}, dst.data(),
+                              dst.step(), to, xFactor, yFactor, interpolation);
+            });
+        });
+    }
+}
+
+const Registration registration([] {});
+
+}  // namespace
+}  // namespace tintora::bench
