@@ -4,8 +4,7 @@ namespace tintora::bench {
 namespace {
 
 /// Registers Resize8uC1/name/1080to720 and its three- and four-channel sisters.
-[[maybe_unused]] void RegisterResize(const std::string& name, int interpolation, ImageSize from,
-                                     ImageSize to) {
+void RegisterResize(const std::string& name, int interpolation, ImageSize from, ImageSize to) {
     const std::pair<int, decltype(Resize8uC1)*> layouts[] = {
         {1, Resize8uC1}, {3, Resize8uC3}, {4, Resize8uC4}};
     for (const auto& layout : layouts) {
@@ -26,7 +25,12 @@ namespace {
     }
 }
 
-const Registration registration([] {});
+const Registration registration([] {
+    // Ratios of 1.5, of 2, and one whose covers follow no short pattern.
+    RegisterResize("Super", InterpolationSuper, FullHd, {1280, 720});
+    RegisterResize("Super", InterpolationSuper, FullHd, {960, 540});
+    RegisterResize("Super", InterpolationSuper, FullHd, {854, 481});
+});
 
 }  // namespace
 }  // namespace tintora::bench

@@ -1,11 +1,21 @@
 #include "primitives/resize/resize.h"
 
-#include "primitives/resize/geometry.h"
+#include <functional>
+
+#include "primitives/core/dispatch.h"
+#include "primitives/resize/super_core.h"
 
 namespace tintora {
 namespace {
 
-Status Resize(const ResizeRequest& request, int /*interpolation*/) {
+constexpr std::reference_wrapper<const ResizeSuperKernelTable> SuperKernels[] = {
+    TINTORA_LEVELS(ResizeSuperKernels)};
+
+/// Sends a request to the core that serves it, with the current level's kernels.
+Status Resize(const ResizeRequest& request, int interpolation) {
+    if (interpolation == InterpolationSuper && OnlyReduces(request)) {
+        return ResizeSuperCore(request, SuperKernels[DispatchLevel]);
+    }
     if (const Status status = CheckResizeRequest(request)) return status;
     return StatusBadInterpolation;
 }
