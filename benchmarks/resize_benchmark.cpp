@@ -26,6 +26,14 @@ void RegisterResize(const std::string& name, int interpolation, ImageSize from, 
 }
 
 const Registration registration([] {
+    const std::pair<const char*, int> interpolations[] = {{"Nearest", InterpolationNearest},
+                                                          {"Linear", InterpolationLinear},
+                                                          {"Cubic", InterpolationCubic},
+                                                          {"Lanczos", InterpolationLanczos}};
+    for (const auto& [name, interpolation] : interpolations) {
+        RegisterResize(name, interpolation, {1280, 720}, FullHd);
+        RegisterResize(name, interpolation, FullHd, {1280, 720});
+    }
     // Ratios of 1.5, of 2, and one whose covers follow no short pattern.
     RegisterResize("Super", InterpolationSuper, FullHd, {1280, 720});
     RegisterResize("Super", InterpolationSuper, FullHd, {960, 540});

@@ -1,23 +1,18 @@
 #include "primitives/resize/resize.h"
 
-#include <functional>
-
-#include "primitives/core/dispatch.h"
+#include "primitives/resize/resize_core.h"
 #include "primitives/resize/super_core.h"
 
 namespace tintora {
 namespace {
 
-constexpr std::reference_wrapper<const ResizeSuperKernelTable> SuperKernels[] = {
-    TINTORA_LEVELS(ResizeSuperKernels)};
-
 /// Sends a request to the core that serves it, with the current level's kernels.
 Status Resize(const ResizeRequest& request, int interpolation) {
+    const ResizeLevel& level = ResizeLevels[DispatchLevel];
     if (interpolation == InterpolationSuper && OnlyReduces(request)) {
-        return ResizeSuperCore(request, SuperKernels[DispatchLevel]);
+        return ResizeSuperCore(request, level.superKernels);
     }
-    if (const Status status = CheckResizeRequest(request)) return status;
-    return StatusBadInterpolation;
+    return ResizeCore(request, {interpolation}, level);
 }
 
 }  // namespace

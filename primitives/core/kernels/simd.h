@@ -25,8 +25,9 @@ using U32x4 [[gnu::vector_size(16)]] = uint32_t;
 using U64x2 [[gnu::vector_size(16)]] = uint64_t;
 using F32x4 [[gnu::vector_size(16)]] = float;
 
-/// Level 4 only: AVX widens floats, not integers.
+/// Level 4 only. AVX widens floats, not integers, so an I32x8 is only good for converting.
 using F32x8 [[gnu::vector_size(32)]] = float;
+using I32x8 [[gnu::vector_size(32)]] = int32_t;
 
 inline constexpr ptrdiff_t VectorBytes = 16;
 
@@ -233,5 +234,46 @@ TINTORA_INLINE I32x4 Truncate(F32x4 v) {
 TINTORA_INLINE I32x4 RoundToEven(F32x4 v) {
     return As<I32x4>(_mm_cvtps_epi32(v));
 }
+
+// Eight lanes
+
+#if TINTORA_LEVEL_NUMBER >= 4
+/// The lanes of `low` and then those of `high`.
+template <typename V>
+TINTORA_INLINE auto JoinHalves(V low, V high) {
+    const F32x8 joined = _mm256_set_m128(As<F32x4>(high), As<F32x4>(low));
+    return As<std::conditional_t<std::is_same_v<V, F32x4>, F32x8, I32x8>>(joined);
+}
+
+template <typename V>
+TINTORA_INLINE auto LowHalf(V v) {
+    return __builtin_shufflevector(v, v, 0, 1, 2, 3);
+}
+
+template <typename V>
+TINTORA_INLINE auto HighHalf(V v) {
+    return As<decltype(LowHalf(v))>(_mm256_extractf128_ps(As<F32x8>(v), 1));
+}
+
+TINTORA_INLINE F32x8 Min(F32x8 a, F32x8 b) {
+    return _mm256_min_ps(a, b);
+}
+
+TINTORA_INLINE F32x8 Max(F32x8 a, F32x8 b) {
+    return _mm256_max_ps(a, b);
+}
+
+TINTORA_INLINE F32x8 ToFloat(I32x8 v) {
+    return _mm256_cvtepi32_ps(As<__m256i>(v));
+}
+
+TINTORA_INLINE I32x8 Truncate(F32x8 v) {
+    return As<I32x8>(_mm256_cvttps_epi32(v));
+}
+
+TINTORA_INLINE I32x8 RoundToEven(F32x8 v) {
+    return As<I32x8>(_mm256_cvtps_epi32(v));
+}
+#endif
 
 }  // namespace tintora::TINTORA_LEVEL
