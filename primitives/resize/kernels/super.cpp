@@ -104,6 +104,7 @@ template <typename Sample, ResizeLayoutType Layout, typename Entry, ResizeSuperM
 constexpr Steps<Entry> StepsFor = {Layout, SumColumns<Sample, Layout, Entry>, SumBlocks<Entry, Layout, Mode>,
                                    WriteAverages<Sample, Entry, Layout == AC4>};
 
+/// Integer samples are summed exactly: in 32 bits, unless a block of white would not fit.
 template <typename Sample, ResizeLayoutType Layout>
 Status AverageWholeBlocks(const ResizeSuperArgs& args) {
     if constexpr (std::is_integral_v<Sample>) {
@@ -122,8 +123,10 @@ template <typename Sample, ResizeLayoutType Layout>
 Status ResizeSuper(const ResizeSuperArgs& args) {
     using namespace area;
     if (args.mode == SuperWholeBlocks) return AverageWholeBlocks<Sample, Layout>(args);
-    if (args.mode == SuperFractionalRows)
+    if (args.mode == SuperFractionalRows) {
         return Average(args, StepsFor<Sample, Layout, float, SuperFractionalRows>);
+    }
+    // Where columns are shared, the steps are the same whether or not rows are.
     return Average(args, StepsFor<Sample, Layout, float, SuperFractionalColumns>);
 }
 
