@@ -2,6 +2,7 @@
 // those sums are summed block by block, and the block sums are scaled into samples.
 #include <limits>
 
+#include "primitives/core/row_helpers.h"
 #include "primitives/core/work_buffer.h"
 #include "primitives/resize/kernels/super_blocks.h"
 #include "primitives/resize/kernels/super_columns.h"
@@ -65,7 +66,7 @@ struct Steps {
 
 template <typename Entry>
 void Clear(Entry* entries, int64_t count) {
-    std::memset(entries, 0, count * sizeof(Entry));
+    Zero8u(entries, count * int64_t{sizeof(Entry)});
 }
 
 template <typename Entry>
