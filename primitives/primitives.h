@@ -7,6 +7,8 @@
 // on any number of threads at once.
 #pragma once
 
+#include "primitives/core/cache_size.h"
+#include "primitives/core/cpu.h"
 #include "primitives/core/data_movement.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"

@@ -2,6 +2,7 @@
 // those sums are summed block by block, and the block sums are scaled into samples.
 #include <limits>
 
+#include "primitives/core/row_helpers.h"
 #include "primitives/core/work_buffer.h"
 #include "primitives/resize/kernels/super_blocks.h"
 #include "primitives/resize/kernels/super_columns.h"
@@ -65,7 +66,7 @@ struct Steps {
 
 template <typename Entry>
 void Clear(Entry* entries, int64_t count) {
-    std::memset(entries, 0, count * sizeof(Entry));
+    Zero8u(entries, count * int64_t{sizeof(Entry)});
 }
 
 template <typename Entry>
@@ -104,6 +105,7 @@ template <typename Sample, ResizeLayoutType Layout, typename Entry, ResizeSuperM
 constexpr Steps<Entry> StepsFor = {Layout, SumColumns<Sample, Layout, Entry>, SumBlocks<Entry, Layout, Mode>,
                                    WriteAverages<Sample, Entry, Layout == AC4>};
 
+/// Integer samples are summed exactly: in 32 bits, unless a block of white would not fit.
 template <typename Sample, ResizeLayoutType Layout>
 Status AverageWholeBlocks(const ResizeSuperArgs& args) {
     if constexpr (std::is_integral_v<Sample>) {
@@ -122,8 +124,10 @@ template <typename Sample, ResizeLayoutType Layout>
 Status ResizeSuper(const ResizeSuperArgs& args) {
     using namespace area;
     if (args.mode == SuperWholeBlocks) return AverageWholeBlocks<Sample, Layout>(args);
-    if (args.mode == SuperFractionalRows)
+    if (args.mode == SuperFractionalRows) {
         return Average(args, StepsFor<Sample, Layout, float, SuperFractionalRows>);
+    }
+    // Where columns are shared, the steps are the same whether or not rows are.
     return Average(args, StepsFor<Sample, Layout, float, SuperFractionalColumns>);
 }
 

@@ -231,7 +231,7 @@ TEST_P(ResizeSuperTest, MatchesTheModelToTheBit) {
     // Runs on both sides of every group size, and ratios on both sides of the tolerance.
     constexpr double XRatios[] = {1,   1.2, 1.5, 2,    2.99999995, 3.00000005, 5,   8,
                                   8.3, 11,  16,  17.7, 23,         41,         41.1};
-    constexpr double YRatios[] = {1, 1.1, 2.5, 2.99999995, 3};
+    constexpr double YRatios[] = {1, 1.1, 2.49999997, 2.99999995, 3};
     Random random;
     for (const double xRatio : XRatios) {
         for (const double yRatio : YRatios) {
