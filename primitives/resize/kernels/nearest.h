@@ -16,6 +16,7 @@ void ResizeNearestRow(const T* src, const ptrdiff_t* offsets, T* dst, ptrdiff_t 
 
 template <typename T, ResizeLayoutType... Layouts>
 void ResizeNearest(const ResizeKernelArgs& args) {
+    if (args.dstWidth <= 0) return;
     const auto copyRow = PassFor<Layouts...>(args.layout, ResizeNearestRow<T, Layouts>...);
     for (ptrdiff_t y = 0; y < args.dstHeight; ++y) {
         copyRow(static_cast<const T*>(args.src) + args.rowOffsets[y], args.colOffsets,

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "primitives/primitives.h"
+#include "tests/primitives/resize/fixtures.h"
 #include "tests/support/failing_allocator.h"
-#include "tests/support/level_test.h"
-#include "tests/support/test_image.h"
 
 namespace tintora::test {
 namespace {
@@ -90,9 +88,6 @@ TEST_F(ResizeSuperCoreTest, RefusesWhatNoKernelServes) {
 }
 
 TINTORA_LEVEL_SUITE(ResizeSuperEntryTest, 0);
-
-constexpr std::pair<int, decltype(Resize8uC1)*> EntryPoints[] = {
-    {1, Resize8uC1}, {3, Resize8uC3}, {4, Resize8uC4}};
 
 TEST_P(ResizeSuperEntryTest, AveragesTheClippedRegionIntoTheTopLeft) {
     for (const auto& [channels, resize] : EntryPoints) {

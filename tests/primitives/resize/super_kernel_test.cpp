@@ -4,8 +4,7 @@
 #include <limits>
 
 #include "primitives/resize/super_core.h"
-#include "tests/support/level_test.h"
-#include "tests/support/test_image.h"
+#include "tests/primitives/resize/fixtures.h"
 
 namespace tintora::test {
 namespace {
@@ -77,27 +76,6 @@ float AddParts(const std::vector<float>& values, const Parts& parts, Order order
     return sum;
 }
 
-template <typename T>
-constexpr ResizeDataKind KindOf = sizeof(T) == 1   ? Kind8u
-                                  : sizeof(T) == 2 ? Kind16u
-                                                   : Kind32f;
-
-/// Floats have every sign and a full mantissa, so that any change of order shows.
-template <typename T>
-std::vector<T> RandomSamples(size_t count, Random& random) {
-    std::vector<T> samples(count);
-    for (T& sample : samples) {
-        const auto bits = static_cast<int32_t>(random.Next());
-        sample = std::is_integral_v<T> ? static_cast<T>(bits >> 12) : static_cast<T>(bits / 1000.0);
-    }
-    return samples;
-}
-
-/// An AC4 row ends with its last resized sample, right at the guard page.
-int SamplesInRow(ResizeLayoutType layout, int width) {
-    return width * PixelStride(layout) - (layout == AC4 ? 1 : 0);
-}
-
 struct Reduction {
     ImageSize from;
     double xRatio;
@@ -147,11 +125,6 @@ void ModelAverage(const std::vector<T>& src, const Reduction& r, ResizeLayoutTyp
     }
 }
 
-template <typename T>
-std::span<const uint8_t> BytesOf(const std::vector<T>& samples) {
-    return {reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * sizeof(T)};
-}
-
 class ResizeSuperTest : public LevelTest {
 protected:
     template <typename T>
@@ -174,8 +147,8 @@ protected:
 
     template <typename T>
     static void CompareWithModel(const Reduction& r, ResizeLayoutType layout, Random& random) {
-        const Placement& from = Placements[random.Next() % std::size(Placements)];
-        const Placement& to = Placements[random.Next() % std::size(Placements)];
+        const Placement& from = RandomPlacement(random);
+        const Placement& to = RandomPlacement(random);
         const auto samples = RandomSamples<T>(SamplesInRow(layout, r.from.width) * r.from.height, random);
         auto expected = RandomSamples<T>(SamplesInRow(layout, r.To().width) * r.To().height, random);
         const TestImage src(samples, r.from.height, from);
