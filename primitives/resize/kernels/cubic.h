@@ -7,7 +7,7 @@
 
 #include "primitives/resize/kernels/row_loops.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 struct ResizeCubicConstants {
     static constexpr float Third = 0x1.555554p-2f;  // One unit in the last place below 1.0f / 3.
@@ -105,4 +105,4 @@ void ResizeCubic(const ResizeKernelArgs& args, const ResizeCubicFilter& filter) 
                        PassFor<Layouts...>(args.layout, ResizeCubicVert<T, Layouts>...));
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

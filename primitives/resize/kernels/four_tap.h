@@ -3,7 +3,7 @@
 
 #include "primitives/resize/kernels/weighted_sum.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 template <typename T, ResizeLayoutType Layout>
 void ResizeFourTapHorz(const T* src, Columns<ResizeTapWeights4> columns, float* out) {
@@ -40,4 +40,4 @@ void ResizeFourTap(const ResizeKernelArgs& args, const ResizeFourTapFilter& filt
                        PassFor<Layouts...>(args.layout, ResizeFourTapVert<T, Layouts>...));
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

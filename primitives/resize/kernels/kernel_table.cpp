@@ -8,6 +8,8 @@
 
 namespace tintora::TINTORA_LEVEL {
 
+using namespace resampling;
+
 // Nearest neighbour only moves bits, so one kernel serves both kinds of 16-bit sample.
 constinit const ResizeKernelTable ResizeKernels = {
     .nearestC3 = {ResizeNearest<uint8_t, C3, AC4>, ResizeNearest<uint16_t, C3, AC4>,

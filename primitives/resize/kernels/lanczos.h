@@ -5,7 +5,7 @@
 #include "primitives/core/row_helpers.h"
 #include "primitives/resize/kernels/six_tap.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 using SixFloats = ResizeTaps<float, 6>;
 
@@ -104,4 +104,4 @@ void ResizeLanczos(const ResizeKernelArgs& args, const ResizeLanczosFilter& filt
                          PassFor<Layouts...>(args.layout, ResizeSixTapVert<T, Layouts>...));
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

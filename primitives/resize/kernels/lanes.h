@@ -6,7 +6,7 @@
 
 #include "primitives/core/kernels/simd.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 using WidestFloats = std::conditional_t<HasAvx, F32x8, F32x4>;
 
@@ -96,4 +96,4 @@ TINTORA_INLINE V AddNeighbours(V a, V b) {
     return ShuffleQuads<0, 2, 0, 2>(a, b) + ShuffleQuads<1, 3, 1, 3>(a, b);
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

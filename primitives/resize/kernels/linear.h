@@ -4,7 +4,7 @@
 
 #include "primitives/resize/kernels/row_loops.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 // Integer samples
 
@@ -167,4 +167,4 @@ void ResizeLinearFloat(const ResizeKernelArgs& args, const ResizeLinearFloatFilt
                            CombineRows<LinearVertForm, Rounding::Plain, float, float>);
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

@@ -5,7 +5,7 @@
 
 #include "primitives/resize/kernels/separable.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 template <typename T, ResizeLayoutType Layout>
 void ResizeNearestRow(const T* src, const ptrdiff_t* offsets, T* dst, ptrdiff_t count) {
@@ -24,4 +24,4 @@ void ResizeNearest(const ResizeKernelArgs& args) {
     }
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

@@ -5,7 +5,7 @@
 #include "primitives/core/kernels/level.h"
 #include "primitives/resize/kernel_table.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 /// The rows that a vertical pass combines, topmost first.
 template <typename Value, int Taps>
@@ -60,4 +60,4 @@ private:
     ptrdiff_t step_;
 };
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

@@ -5,7 +5,7 @@
 
 #include "primitives/core/kernels/simd.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 enum class Rounding {
     Plain,        ///< Away from zero from a half less 1e-7 on.
@@ -84,4 +84,4 @@ TINTORA_INLINE void StoreRounded(T* dst, V sums) {
     }
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

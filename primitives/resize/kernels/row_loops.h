@@ -13,7 +13,7 @@
 /// A loop is built once for all the passes that share it, with every lambda inside it inlined.
 #define TINTORA_ROW_LOOP [[gnu::noinline, gnu::flatten]]
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 template <int K>
 using TapIndex = std::integral_constant<int, K>;
@@ -162,4 +162,4 @@ void CombineRows(T* dst, ptrdiff_t count, const Weights& weights,
     CombineBySamples<Formula, Rule>(dst, done, count, weights, window);
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

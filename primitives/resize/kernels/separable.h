@@ -12,7 +12,7 @@
 #include "primitives/resize/kernel_table.h"
 #include "primitives/resize/kernels/ring.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 /// A run of destination columns.
 template <typename Weights>
@@ -76,4 +76,4 @@ void ResizeSeparable(const ResizeKernelArgs& args, const Filter& filter, Horz ho
     ResizeThroughRing<T>(args, filter, fill, vert);
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

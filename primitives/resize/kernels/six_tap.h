@@ -3,7 +3,7 @@
 
 #include "primitives/resize/kernels/weighted_sum.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 /// The twelve products of two neighbouring columns, a and b, in the order of their weights.
 template <typename V>
@@ -92,4 +92,4 @@ void ResizeSixTap(const ResizeKernelArgs& args, const ResizeSixTapFilter& filter
                        PassFor<Layouts...>(args.layout, ResizeSixTapVert<T, Layouts>...));
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

@@ -3,7 +3,7 @@
 
 #include "primitives/resize/kernels/row_loops.h"
 
-namespace tintora::TINTORA_LEVEL::inline resampling {
+namespace tintora::TINTORA_LEVEL::resampling {
 
 /// The digits stand for the products, of six taps where both four and six are served.
 enum class SumOrder {
@@ -70,4 +70,4 @@ void WeightedVertPlain(T* dst, ptrdiff_t count, const ResizeTaps<float, Count>& 
     }
 }
 
-}  // namespace tintora::TINTORA_LEVEL::inline resampling
+}  // namespace tintora::TINTORA_LEVEL::resampling

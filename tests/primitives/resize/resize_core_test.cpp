@@ -98,8 +98,15 @@ protected:
             const double value = 4 * x + 8 * y + 16 * channel;
             return sizeof(T) == 1 ? value : value * 100 - (std::is_signed_v<T> ? 9000 : 0);
         };
-        ResizeRequest request = {{},     {16, 16}, 0,   {3, 2, 5, 4}, {},        0,
-                                 {9, 9}, 1,        0.5, layout,       KindOf<T>, planar};
+        ResizeRequest request = {};
+        request.srcSize = {16, 16};
+        request.srcRoi = {3, 2, 5, 4};
+        request.dstSize = {9, 8};
+        request.xFactor = 1;
+        request.yFactor = 0.5;
+        request.layout = layout;
+        request.kind = KindOf<T>;
+        request.planar = planar;
         const int stride = PixelStride(request.PlaneLayout());
         const Placement upwards = {.gap = 1, .padding = 4, .upwards = true};
         std::list<TestImage> sources, results;

@@ -23,7 +23,7 @@ TEST(ResizeRingTest, FillsOnlyTheRowsThatEnterTheWindow) {
             *buffer = offset;
             ++fills;
         };
-        L0::RowRing ring(buffers, 5 * step, step, fill);
+        L0::resampling::RowRing ring(buffers, 5 * step, step, fill);
         EXPECT_EQ(fills, 6);
         for (const auto& move : moves) {
             SCOPED_TRACE(testing::Message() << "row " << move.row << ", step " << step);
