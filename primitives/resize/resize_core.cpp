@@ -46,9 +46,8 @@ public:
         const bool isC1 = request_.PlaneLayout() == C1;
         switch (interpolation) {
             case InterpolationNearest:
-                return Nearest((isC1                    ? table.nearestC1
-                                : request_.layout == C4 ? table.nearestC4
-                                                        : table.nearestC3)[kind]);
+                if (isC1) return Nearest(table.nearestC1[kind]);
+                return Nearest((request_.layout == C4 ? table.nearestC4 : table.nearestC3)[kind]);
             case InterpolationLinear: return Linear(isC1 ? table.linearC1 : table.linearCn);
             case InterpolationCubic: return Cubic((isC1 ? table.cubicC1 : table.cubicCn)[kind]);
             default: return Lanczos((isC1 ? table.lanczosC1 : table.lanczosCn)[kind], level);
@@ -151,10 +150,11 @@ Status ResizeCore(const ResizeRequest& request, const ResizeMapping& mapping, co
         return StatusEmptyDestination;
     }
 
-    const Job job(request,
-                  {rows, mapping.sizeMode, nearest, mapping.yShift, InSamples(request.srcStep, request.kind)},
-                  {columns, mapping.sizeMode, nearest, mapping.xShift, PixelStride(request.PlaneLayout())});
-    return job.Run(interpolation, level);
+    const ResizeAxisMap rowMap(rows, mapping.sizeMode, nearest, mapping.yShift,
+                               InSamples(request.srcStep, request.kind));
+    const ResizeAxisMap columnMap(columns, mapping.sizeMode, nearest, mapping.xShift,
+                                  PixelStride(request.PlaneLayout()));
+    return Job(request, rowMap, columnMap).Run(interpolation, level);
 }
 
 }  // namespace tintora

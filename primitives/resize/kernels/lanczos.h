@@ -9,8 +9,8 @@ namespace tintora::TINTORA_LEVEL::resampling {
 
 using SixFloats = ResizeTaps<float, 6>;
 
-// Each level has its own orders of addition at the edges. Those of level 4 follow no rule: `dotProduct`
-// marks a one-channel row of floats, which there takes the edge pixel as one term among four.
+// Level 0, levels 1 to 3 and level 4 each add the edge columns in their own orders. `dotProduct`
+// marks a one-channel row of floats at level 4, which takes the edge pixel as one term among four.
 
 /// A window that has one or two taps `outside` on the left.
 inline float FoldLeft(ptrdiff_t outside, const SixFloats& w, const SixFloats& s, bool dotProduct) {

@@ -16,7 +16,7 @@ enum class Rounding {
 struct ResizeSimdConstants {
     static constexpr float RoundingBias = 0x1.000004p-1f;  // 0.50000012
 
-    /// Comparing what truncation leaves with this is exactly adding 0.5000001 in double, at twice the speed.
+    /// Comparing this with what truncation drops gives exactly what adding 0.5000001 in double would.
     static constexpr float AlmostHalf = 0.4999999f;
 };
 

@@ -258,10 +258,14 @@ TEST_P(ResizeKernelTest, RoundsAndSaturatesAnySum) {
 }
 
 TEST_P(ResizeKernelTest, CubicTailsRoundAsLevel0Does) {
-    // Halfway between 2 and 3, less one unit in the last place.
-    Scene scene = RowScene(Family::Cubic, Kind8u, C1, {0, 2, 4, 6}, std::vector(5, Target{1, {0.24999988f}}));
-    const float block = Level() == 0 ? 2 : 3;
-    EXPECT_EQ(Resized(scene), (Floats{block, block, block, block, 2}));
+    // Every sum is the float just below 2.5. An AC4 row counts its resized samples, and has just one tail.
+    for (const ResizeLayoutType layout : {C1, AC4}) {
+        const Floats result = Resized(RowScene(Family::Cubic, Kind8u, layout, {0, 2, 4, 6},
+                                               std::vector(301, Target{1, {0.24999988f}})));
+        Floats expected(result.size() / 4 * 4, Level() == 0 ? 2 : 3);
+        expected.resize(result.size(), 2);
+        EXPECT_EQ(result, expected);
+    }
 }
 
 TEST_P(ResizeKernelTest, TheSignOfAZeroSumFollowsTheOrder) {

@@ -73,8 +73,11 @@ TEST(ResizeAxisMapTest, TruncatesFixedPointWeightsAndKeepsWideOffsets) {
         EXPECT_EQ(std::pair(+weights[i][0], +weights[i][1]), std::pair(16384 - second[i], second[i]));
     }
 
-    ResizeAxisMap(axis, SizeRatio, false, -0.25, Step).Linear(offsets.data(), weights);
-    EXPECT_EQ(std::tuple(offsets[0], +weights[0][0], +weights[0][1]), std::tuple(0, 16384, 0));
+    // A fraction that is short only by rounding error, and one below 0.
+    for (const auto& [shift, weight] : {std::pair(0.5 - 1e-13, 8192), {-0.25, 0}}) {
+        ResizeAxisMap(axis, SizeRatio, false, shift, Step).Linear(offsets.data(), weights);
+        EXPECT_EQ(std::tuple(offsets[0], +weights[0][1]), std::tuple(0, weight));
+    }
 }
 
 class ResizeCoreTest : public LevelTest {
