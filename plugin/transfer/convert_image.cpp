@@ -78,7 +78,7 @@ HRESULT ConvertImage(uint8_t* src, uint8_t* dst, const ImageDesc* srcDesc, const
     // The first half of the block is the turned source's, the second is for a pair of two steps.
     Status status = convert(region, scratch != nullptr ? scratch + scratchBytes / 2 : nullptr);
     if (status == StatusOk && turns && region.dst.bottomUp) status = TurnOverInPlace(region.dst, region.size);
-    return status > 0 ? HRESULT_FROM_WIN32(status) : status;
+    return status > 0 ? HRESULT_FROM_WIN32(status) : HRESULT{status};
 }
 
 }  // namespace tintora::plugin
