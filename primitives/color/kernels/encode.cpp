@@ -68,14 +68,11 @@ struct RowPair {
     template <int Pixels>
     void Encode(ptrdiff_t x, RgbPairs upper, RgbPairs lower) const {
         using Blocks = BlockEncoding<I420Target.rounding>;
-        const auto luma = As<U64x2>(PackU8(As<I16x8>(Blocks::Luma(upper)), As<I16x8>(Blocks::Luma(lower))));
+        const auto luma = As<U64x2>(NarrowSamples(Blocks::Luma(upper), Blocks::Luma(lower)));
         StoreLow<Pixels>(luma0 + x, luma);
         StoreLow<Pixels>(luma1 + x, InterleaveHigh(luma, luma));
-
-        const auto words = As<I16x8>(Shuffle<0, 2, 4, 6, 1, 3, 5, 7>(Blocks::Chroma(upper, lower)));
-        const auto chroma = As<U64x2>(PackU8(words, words));
-        StoreLow<Pixels / 2>(u + x / 2, chroma);
-        StoreLow<Pixels / 2>(v + x / 2, chroma >> 32);
+        const U16x8 chroma = Blocks::Chroma(upper, lower);
+        StorePlanarChroma<Pixels / 2>(u + x / 2, v + x / 2, NarrowSamples(chroma, chroma));
     }
 };
 

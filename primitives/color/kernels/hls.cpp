@@ -63,7 +63,7 @@ struct Method {
 
 template <bool Refined>
 F32x4 Reciprocal(F32x4 x) {
-    const F32x4 r = _mm_rcp_ps(x);
+    const F32x4 r = ApproximateReciprocal(x);
     return Refined ? (r + r) - x * r * r : r;
 }
 

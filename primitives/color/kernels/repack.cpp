@@ -64,22 +64,16 @@ Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool
 
 constexpr ptrdiff_t BlockPairs = 8;
 
-U8x16 Narrow(U16x8 low, U16x8 high) {
-    return PackU8(As<I16x8>(low), As<I16x8>(high));
-}
-
 template <typename Layout, bool WithChroma>
 void SplitRow(const uint8_t* src, uint8_t* luma, uint8_t* u, uint8_t* v, ptrdiff_t pairs) {
     ptrdiff_t i = 0;
     for (; i + BlockPairs <= pairs; i += BlockPairs) {
         const auto low = Load<U16x8>(src + 4 * i);
         const auto high = Load<U16x8>(src + 4 * i + VectorBytes);
-        Store(luma + 2 * i, Narrow(Layout::Luma(low), Layout::Luma(high)));
+        Store(luma + 2 * i, NarrowSamples(Layout::Luma(low), Layout::Luma(high)));
         if constexpr (WithChroma) {
-            const auto chroma = As<U16x8>(Narrow(Layout::Chroma(low), Layout::Chroma(high)));
-            const auto halves = As<U64x2>(Narrow(chroma & 0xFF, chroma >> 8));
-            Store(u + i, halves[0]);
-            Store(v + i, halves[1]);
+            StorePlanarChroma<BlockPairs>(u + i, v + i,
+                                          NarrowSamples(Layout::Chroma(low), Layout::Chroma(high)));
         }
     }
     for (; i < pairs; ++i) {
