@@ -73,7 +73,7 @@ struct LaneEncoding {
     /// With 7 fraction bits, from the factors halved and rounded up.
     static U16x8 Luma(RgbPairs block) {
         constexpr Bgr<int> K = {(EncodeYFactors.b + 1) / 2, EncodeYFactors.g / 2, (EncodeYFactors.r + 1) / 2};
-        const auto luma = [K](U32x4 pixels) {
+        const auto luma = [=](U32x4 pixels) {
             const U16x8 terms = MulHigh(BlueRed(pixels), SplatPairs<U16x8>(K.b, K.r)) +
                                 MulHigh(GreenAlpha(pixels), SplatPairs<U16x8>(K.g, 0));
             return As<U32x4>(WeighPairs<1, 1>(terms));

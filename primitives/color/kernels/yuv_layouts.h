@@ -41,7 +41,7 @@ template <typename Byte>
 struct YuvPlanes {
     BasicPlane<Byte> y, u, v;
 
-    YuvPlanes(Byte* const planes[3], const int steps[3])
+    YuvPlanes(Byte* const* planes, const int* steps)
         : y(planes[0], steps[0]), u(planes[1], steps[1]), v(planes[2], steps[2]) {}
 
     YuvPlanes WithChromaExchanged() const {
