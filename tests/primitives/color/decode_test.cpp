@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstring>
 
 #include "primitives/color/implementations.h"
@@ -68,16 +67,18 @@ Rule RuleAt(int level, const Picture& src, const Picture& dst, int x, int y) {
     return inBlock ? WordLanes : isOdd ? OddYuy2Word : PlainYuy2;
 }
 
+uint32_t PixelBits(Format format, Colour raw) {
+    const auto byte = [](int value) -> uint32_t { return value < 0 ? 0 : value > 255 ? 255 : value; };
+    const uint32_t b = byte(raw.b), g = byte(raw.g), r = byte(raw.r);
+    if (format == Rgb555) return r / 8 << 10 | g / 8 << 5 | b / 8;
+    if (format == Rgb565) return r / 8 << 11 | g / 4 << 5 | b / 8;
+    return uint32_t{Alpha & 0xFF} << 24 | r << 16 | g << 8 | b;
+}
+
 void DecodePixel(int level, const Picture& src, const Picture& dst, int x, int y) {
     const bool lacksV = src.format != I420 && x == src.size.width / 2 * 2;
     const int v = !lacksV ? src.V(x, y) : x > 0 ? src.V(x - 1, y) : src.U(x, y);
-    const Colour raw = RuleAt(level, src, dst, x, y)(src.Y(x, y), src.U(x, y), v);
-    const uint32_t b = std::clamp(raw.b, 0, 255), g = std::clamp(raw.g, 0, 255),
-                   r = std::clamp(raw.r, 0, 255);
-
-    const uint32_t bits = dst.format == Rgb555   ? r / 8 << 10 | g / 8 << 5 | b / 8
-                          : dst.format == Rgb565 ? r / 8 << 11 | g / 4 << 5 | b / 8
-                                                 : uint32_t{Alpha & 0xFF} << 24 | r << 16 | g << 8 | b;
+    const uint32_t bits = PixelBits(dst.format, RuleAt(level, src, dst, x, y)(src.Y(x, y), src.U(x, y), v));
     std::memcpy(dst.Pixel(x, y), &bits, dst.Pixel(x + 1, y) - dst.Pixel(x, y));
 }
 
@@ -108,6 +109,27 @@ TEST_P(DecodeTest, FollowsTheRuleOfEachPartOfARow) {
     CheckAgainstModel(Named("I420ToRgb24"), model, {510, 64}, Aligned, Aligned);
     CheckAgainstModel(Named("I420ToRgb24"), model, {32, 8}, Aligned,
                       {.name = "odd step", .flush = Flush::Start, .padding = 8});
+}
+
+// This is the decoder that frames go through, and an offset that is off by one shows in only one
+// colour of 65536.
+TEST(PlainDecodeTest, Yuy2ToRgb32IsExactForEveryColour) {
+    constexpr int Width = 256;
+    uint8_t src[2 * Width];
+    uint32_t dst[Width];
+    for (int chroma = 0; chroma < 0x10000; ++chroma) {
+        const uint8_t u = chroma >> 8, v = chroma & 0xFF;
+        for (int x = 0; x < Width; ++x) {
+            src[2 * x] = x;
+            src[2 * x + 1] = x % 2 == 0 ? u : v;
+        }
+        ASSERT_EQ(ConvertYuy2ToRgb32(src, 0, reinterpret_cast<uint8_t*>(dst), 0, {Width, 1}, Alpha),
+                  StatusOk);
+        for (int x = 0; x < Width; ++x) {
+            if (dst[x] != PixelBits(Rgb32, PlainYuy2(x, u, v)))
+                FAIL() << "YUV " << x << ' ' << +u << ' ' << +v;
+        }
+    }
 }
 
 TEST_P(DecodeTest, KnownColours) {
