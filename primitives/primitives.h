@@ -8,6 +8,8 @@
 #pragma once
 
 #include "primitives/color/color.h"
+#include "primitives/core/cache_size.h"
+#include "primitives/core/cpu.h"
 #include "primitives/core/data_movement.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"

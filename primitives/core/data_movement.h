@@ -29,4 +29,24 @@ Status SetChannel8uC4(uint8_t value, uint8_t* dst, int dstStep, ImageSize roi);
 Status Copy8uC3ToC4(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi);
 Status Copy8uC4ToC3(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi);
 
+/// The axis that a mirror turns the image about.
+inline constexpr int MirrorAxisHorizontal = 0;  ///< The rows change order: top becomes bottom.
+inline constexpr int MirrorAxisVertical = 1;    ///< The pixels of each row do: left becomes right.
+inline constexpr int MirrorAxisBoth = 2;        ///< Half a turn.
+
+/// Mirror a region of 2-, 3- or 4-byte pixels into another that does not overlap it, or in place.
+/// Any other axis gives StatusBadMirrorAxis; after that, a size of 1 in a direction that is to be
+/// reversed gives StatusBadSize.
+Status Mirror16uC1(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roi, int axis);
+Status Mirror8uC3(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi, int axis);
+Status Mirror8uC4(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi, int axis);
+Status Mirror16uC1InPlace(uint16_t* srcDst, int step, ImageSize roi, int axis);
+Status Mirror8uC3InPlace(uint8_t* srcDst, int step, ImageSize roi, int axis);
+Status Mirror8uC4InPlace(uint8_t* srcDst, int step, ImageSize roi, int axis);
+
+/// Fill a region, or a run of `len` elements, with one value. A `len` below 1 gives StatusBadSize.
+Status Set32sC1(int32_t value, int32_t* dst, int dstStep, ImageSize roi);
+Status SetVector32s(int32_t value, int32_t* dst, int len);
+Status SetVector64s(int64_t value, int64_t* dst, int len);
+
 }  // namespace tintora

@@ -1,0 +1,74 @@
+// When a vector level writes past the cache. Streaming never changes a result: it keeps a transfer
+// that would not fit in the cache anyway from driving out everything else.
+//
+// A `cacheSize` is one of the sizes of cache_size.h. Where it is 0, a rule that needs it says no.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "primitives/core/inline.h"
+#include "primitives/core/plane.h"
+
+namespace tintora::streaming {
+
+inline constexpr ptrdiff_t HalfMiB = 0x8'0000;
+inline constexpr ptrdiff_t OneMiB = 0x10'0000;
+
+/// How far an address lies past a 16-byte boundary, and how far before the next.
+TINTORA_INLINE ptrdiff_t Misalignment(const void* address) {
+    return reinterpret_cast<uintptr_t>(address) % 16;
+}
+
+TINTORA_INLINE ptrdiff_t BytesToBoundary(const void* address) {
+    return -reinterpret_cast<uintptr_t>(address) % 16;
+}
+
+/// An image of `bytes` in all. Level 1 goes by that alone.
+TINTORA_INLINE bool ForImageCopy(int level, ptrdiff_t bytes, int cacheSize) {
+    if (level == 1) return bytes > OneMiB;
+    return bytes >= OneMiB && cacheSize > 0 && bytes >= cacheSize / 2;
+}
+
+/// Rows that share a misalignment never stream.
+TINTORA_INLINE bool ForVectorCopy(int level, const void* src, const void* dst, ptrdiff_t bytes,
+                                  int cacheSize) {
+    if (Misalignment(dst) != 0 && Misalignment(dst) == Misalignment(src)) return false;
+    const ptrdiff_t body = bytes - BytesToBoundary(dst);
+    return body >= (level == 1 ? HalfMiB : OneMiB) && cacheSize > 0 && body >= cacheSize / 2;
+}
+
+TINTORA_INLINE bool ForImageFill(ptrdiff_t bytes, int cacheSize) {
+    return bytes > HalfMiB && cacheSize > 0 && bytes >= cacheSize;
+}
+
+TINTORA_INLINE bool ForZeroing(const void* dst, ptrdiff_t bytes, int cacheSize) {
+    return ForImageFill(bytes - BytesToBoundary(dst), cacheSize);
+}
+
+/// The run has to start at an even address and on a multiple of half an element.
+TINTORA_INLINE bool ForVectorFill(const void* dst, int elementBytes, ptrdiff_t count, int cacheSize) {
+    if (Misalignment(dst) % 2 != 0 || Misalignment(dst) % (elementBytes / 2) != 0) return false;
+    return count * elementBytes > OneMiB && cacheSize > 0 && count > cacheSize / elementBytes;
+}
+
+/// Mirroring 4-byte pixels about any axis: source and destination together fill the cache.
+TINTORA_INLINE bool ForMirror32(Extent pixels, int cacheSize) {
+    const ptrdiff_t count = pixels.width * pixels.height;
+    return count > OneMiB / 8 && cacheSize > 0 && count >= (ptrdiff_t{cacheSize} + 7) / 8;
+}
+
+/// Reversing the order of rows of 2-byte pixels.
+TINTORA_INLINE bool ForFlip16(int level, ptrdiff_t srcStep, ptrdiff_t height) {
+    return (srcStep < 0 ? -srcStep : srcStep) * height > (level == 1 ? OneMiB : 2 * OneMiB);
+}
+
+/// Reversing the 2-byte pixels within rows, which must all begin (source) or end (destination) on a
+/// boundary. The steps count with their signs.
+TINTORA_INLINE bool ForReverse16(ConstPlane src, Plane dst, Extent pixels) {
+    const bool aligned = Misalignment(src.data) == 0 && Misalignment(dst.data + 2 * pixels.width) == 0 &&
+                         src.step % 16 == 0 && dst.step % 16 == 0;
+    return aligned && (src.step + dst.step) * pixels.height > OneMiB;
+}
+
+}  // namespace tintora::streaming
