@@ -52,12 +52,6 @@ struct YuvPlanes {
     }
 };
 
-/// Whether every row of every plane starts on a 16-byte boundary.
-template <typename... Bytes>
-bool RowsAreAligned(BasicPlane<Bytes>... planes) {
-    return (... && (IsAligned(planes.data) && planes.step % VectorBytes == 0));
-}
-
 inline bool AnyPlaneNull(const uint8_t* const planes[3], const int steps[3]) {
     return AnyNull(planes, steps) || AnyNull(planes[0], planes[1], planes[2]);
 }

@@ -111,8 +111,8 @@ TEST_P(DecodeTest, FollowsTheRuleOfEachPartOfARow) {
                       {.name = "odd step", .flush = Flush::Start, .padding = 8});
 }
 
-// This is the decoder that frames go through, and an offset that is off by one shows in only one
-// colour of 65536.
+// This is the decoder that frames go through, and an offset that is off by one shows in only
+// a few hundred colours.
 TEST(PlainDecodeTest, Yuy2ToRgb32IsExactForEveryColour) {
     constexpr int Width = 256;
     uint8_t src[2 * Width];

@@ -1,3 +1,4 @@
+#include "primitives/color/streaming.h"
 #include "tests/primitives/color/conversions.h"
 #include "tests/support/level_test.h"
 
@@ -45,6 +46,23 @@ TEST_P(RepackTest, LargeImagesGiveTheSameBytes) {
             CheckAgainstModel(Named(name), MoveSamples, {127, 5}, Aligned, to);
         CheckAgainstModel(Named(name), MoveSamples, {127, 5}, OffStep, Aligned);
     }
+}
+
+TEST(RepackStreamingTest, BeginsAboveHalfAMegabyteOfRows) {
+    alignas(16) uint8_t memory[32] = {};
+    const Plane dst(memory, 2048);
+    const ConstPlane src(memory, 2048);
+    EXPECT_FALSE(streaming::ForRepacking(128, dst, src));
+    EXPECT_TRUE(streaming::ForRepacking(129, dst, src));
+    EXPECT_TRUE(streaming::ForRepacking(1 << 20, dst, src));  // 2^32 bytes.
+    EXPECT_FALSE(streaming::ForRepacking(1000, dst, ConstPlane(memory, -2048)));
+
+    // Only YUY2 counts an odd last row, and only YUY2 minds where the planes lie.
+    const ConstPlane y(memory, 1024), chroma(memory, 512), shifted(memory + 1, 512);
+    EXPECT_TRUE(streaming::ForYv12ToYuy2(129, dst, y, chroma, chroma));
+    EXPECT_FALSE(streaming::ForYv12ToUyvy(129, dst, y, chroma, chroma));
+    EXPECT_FALSE(streaming::ForYv12ToYuy2(130, dst, y, chroma, shifted));
+    EXPECT_TRUE(streaming::ForYv12ToUyvy(130, dst, y, chroma, shifted));
 }
 
 }  // namespace
