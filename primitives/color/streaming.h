@@ -16,7 +16,7 @@ TINTORA_INLINE bool RowsAreAligned(Planes... planes) {
 /// keep their signs, so an image that runs upwards counts against streaming.
 template <typename... Sources>
 TINTORA_INLINE bool ForRepacking(ptrdiff_t rows, Plane dst, Sources... src) {
-    return rows * (dst.step + ... + src.step) > HalfMiB && RowsAreAligned(dst);
+    return rows > 0 && rows * (dst.step + ... + src.step) > HalfMiB && RowsAreAligned(dst);
 }
 
 TINTORA_INLINE bool ForYv12ToYuy2(ptrdiff_t rows, Plane dst, ConstPlane y, ConstPlane u, ConstPlane v) {

@@ -113,8 +113,10 @@ void EncodeRowPair(const uint8_t* src0, const uint8_t* src1, RowPair dst, ptrdif
 
 template <typename Form>
 Status EncodeI420(ConstPlane src, uint8_t* const dst[3], const int dstStep[3], ImageSize roi) {
-    if (const Status status = CheckPackedAndPlanar(src.data, dst, dstStep, roi, {I420Target.minimumWidth, 2}))
+    if (const Status status =
+            CheckPackedAndPlanar(src.data, dst, dstStep, roi, {I420Target.minimumWidth, 2})) {
         return status;
+    }
     const YuvPlanes planes(dst, dstStep);
     const Extent extent = WholeQuads(roi);
     for (ptrdiff_t y = 0; y < extent.height; y += 2) {

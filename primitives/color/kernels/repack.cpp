@@ -47,8 +47,9 @@ template <typename Reordering>
 Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool mayStream) {
     if (const Status status = CheckPackedImages(src.data, dst.data, roi, {2, minimumHeight})) return status;
     const bool streams = IsVectorLevel && mayStream && streaming::ForRepacking(roi.height, dst, src);
-    for (ptrdiff_t y = 0; y < roi.height; ++y)
+    for (ptrdiff_t y = 0; y < roi.height; ++y) {
         ReorderRow<Reordering>(src.Row(y), dst.Row(y), roi.width / 2, streams);
+    }
     if (streams) StreamFence();
     return StatusOk;
 }
@@ -86,8 +87,9 @@ void Split(ConstPlane src, YuvPlanes<uint8_t> dst, ImageSize roi, int rowsPerChr
     for (ptrdiff_t row = 0; row < roi.height / rowsPerChroma; ++row) {
         const ptrdiff_t y = row * rowsPerChroma;
         SplitRow<Layout, true>(src.Row(y), dst.y.Row(y), dst.u.Row(row), dst.v.Row(row), pairs);
-        if (rowsPerChroma == 2)
+        if (rowsPerChroma == 2) {
             SplitRow<Layout, false>(src.Row(y + 1), dst.y.Row(y + 1), nullptr, nullptr, pairs);
+        }
     }
 }
 
