@@ -7,6 +7,7 @@
 // on any number of threads at once.
 #pragma once
 
+#include "primitives/alpha/alpha.h"
 #include "primitives/core/data_movement.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"
