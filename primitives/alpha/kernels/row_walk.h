@@ -52,6 +52,8 @@ template <int UnitBytes, typename Visit>
         if (IsAligned(dst, UnitBytes)) {
             for (; i < bytes && !IsAligned(dst + i); i += UnitBytes) visit(Single{i});
         }
+        // Unrolled, or the speed of the shortest kernels depends on where the linker puts their loop.
+#pragma GCC unroll 2
         for (; i <= bytes - VectorBytes; i += VectorBytes) visit(VectorSlice<VectorBytes>{i});
     }
     for (; i < bytes; i += UnitBytes) visit(Single{i});
