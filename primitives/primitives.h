@@ -14,3 +14,4 @@
 #include "primitives/core/data_movement.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"
+#include "primitives/filter/filter.h"
