@@ -25,7 +25,8 @@ HRESULT GetModulePath(HMODULE module, std::wstring& path) {
     }
 }
 
-/// The type-library loader stops at MAX_PATH. A longer path is loaded by its 8.3 alias, if it has one.
+/// The type-library loader stops at MAX_PATH, and even unregistering needs it. So a longer path is
+/// given by its 8.3 alias, if it has one.
 std::wstring LoadablePath(const std::wstring& path) {
     if (path.size() < MAX_PATH) return path;
     wchar_t alias[MAX_PATH];
@@ -68,9 +69,9 @@ HRESULT UpdateRegistryClass(HMODULE module, bool add) {
 HRESULT RegisterTypeLibrary(HMODULE module) {
     std::wstring path;
     if (const HRESULT result = GetModulePath(module, path); FAILED(result)) return result;
+    path = LoadablePath(path);
     ITypeLib* loaded = nullptr;
-    if (const HRESULT result = LoadTypeLibEx(LoadablePath(path).c_str(), REGKIND_NONE, &loaded);
-        FAILED(result))
+    if (const HRESULT result = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &loaded); FAILED(result))
         return result;
     const platform::ComPtr<ITypeLib> library(loaded);
     return RegisterTypeLib(library.get(), path.data(), nullptr);

@@ -37,7 +37,6 @@ std::vector<Entry> EntriesFor(const std::wstring& dll) {
         {classKey + L"\\InprocServer32", L"Free", L"ThreadingModel"},
         {classKey + L"\\TypeLib", LibId},
         {L"TypeLib\\" + LibId + L"\\1.0", L"TintoraPlugin 1.0 Type Library"},
-        {L"TypeLib\\" + LibId + L"\\1.0\\0\\win64", dll},
         {L"Interface\\" + Iid + L"\\ProxyStubClsid32", Iid},
         {L"CLSID\\" + Iid + L"\\InprocServer32", dll},
     };
@@ -66,6 +65,10 @@ void CheckRegistration(const std::wstring& path) {
     const LoadedDll dll(path);
     ASSERT_EQ(dll.Call("DllRegisterServer"), S_OK);
     for (const Entry& entry : EntriesFor(path)) EXPECT_EQ(Read(entry), entry.value) << entry.key.c_str();
+
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_TINTORALib, 1, 0, LOCALE_NEUTRAL, &library), S_OK);
+    library->Release();
 
     if (path.size() < MAX_PATH) {  // Wine's COM loads no server from a longer one.
         ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
