@@ -7,6 +7,7 @@
 // on any number of threads at once.
 #pragma once
 
+#include "primitives/color/color.h"
 #include "primitives/core/cache_size.h"
 #include "primitives/core/cpu.h"
 #include "primitives/core/data_movement.h"

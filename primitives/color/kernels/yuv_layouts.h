@@ -1,0 +1,71 @@
+// Where the samples of a YUV image lie, and the checks of the conversions' arguments.
+#pragma once
+
+#include "primitives/core/checks.h"
+#include "primitives/core/kernels/simd.h"
+
+namespace tintora::TINTORA_LEVEL {
+
+/// A packed 4:2:2 layout: the byte of each sample within a pixel pair, and the same for a vector of
+/// eight pixels, whose chroma words are U V U V ...
+template <bool LumaFirst>
+struct Packed422 {
+    static constexpr int Y0 = LumaFirst ? 0 : 1;
+    static constexpr int U = 1 - Y0;
+    static constexpr int Y1 = Y0 + 2;
+    static constexpr int V = U + 2;
+
+    static U16x8 Luma(U16x8 pixels) { return LumaFirst ? pixels & 0xFF : pixels >> 8; }
+    static U16x8 Chroma(U16x8 pixels) { return LumaFirst ? pixels >> 8 : pixels & 0xFF; }
+    static U16x8 Join(U16x8 luma, U16x8 chroma) { return luma << 8 * Y0 | chroma << 8 * U; }
+};
+
+using Yuy2 = Packed422<true>;
+using Uyvy = Packed422<false>;
+
+template <typename Byte>
+struct YuvPlanes {
+    BasicPlane<Byte> y, u, v;
+
+    YuvPlanes(Byte* const planes[3], const int steps[3])
+        : y(planes[0], steps[0]), u(planes[1], steps[1]), v(planes[2], steps[2]) {}
+
+    YuvPlanes WithChromaExchanged() const {
+        YuvPlanes exchanged = *this;
+        exchanged.u = v;
+        exchanged.v = u;
+        return exchanged;
+    }
+};
+
+/// Whether every row of every plane starts on a 16-byte boundary.
+template <typename... Bytes>
+bool RowsAreAligned(BasicPlane<Bytes>... planes) {
+    return (... && (IsAligned(planes.data) && planes.step % VectorBytes == 0));
+}
+
+inline bool AnyPlaneNull(const uint8_t* const planes[3], const int steps[3]) {
+    return AnyNull(planes, steps) || AnyNull(planes[0], planes[1], planes[2]);
+}
+
+inline Status CheckPackedImages(const uint8_t* src, const uint8_t* dst, ImageSize roi, ImageSize minimum) {
+    if (AnyNull(src, dst)) return StatusNullPointer;
+    return IsSmaller(roi, minimum) ? StatusBadSize : StatusOk;
+}
+
+inline Status CheckPackedAndPlanar(const uint8_t* packed, const uint8_t* const planes[3], const int steps[3],
+                                   ImageSize roi, ImageSize minimum) {
+    if (AnyPlaneNull(planes, steps)) return StatusNullPointer;
+    return CheckPackedImages(packed, planes[0], roi, minimum);
+}
+
+/// The part of a region that whole 2 x 2 blocks cover, and the status that says whether it was all.
+inline Extent WholeQuads(ImageSize roi) {
+    return {roi.width & ~1, roi.height & ~1};
+}
+
+inline Status WholeQuadsStatus(ImageSize roi) {
+    return (roi.width | roi.height) % 2 != 0 ? StatusOddSizeSkipped : StatusOk;
+}
+
+}  // namespace tintora::TINTORA_LEVEL
