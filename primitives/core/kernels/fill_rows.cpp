@@ -25,7 +25,7 @@ void FillRun(const uint8_t* pattern, uint8_t* dst, ptrdiff_t bytes) {
         for (int v = 0; v < BlockVectors; ++v)
             StoreToRun<Streaming>(dst + i + v * VectorBytes, windows[v % Period]);
     }
-    for (; i + VectorBytes <= bytes; i += VectorBytes) StoreToRun<Streaming>(dst + i, window(i));
+    for (; i + VectorBytes <= bytes; i += VectorBytes) Store(dst + i, window(i));
 
     if (i != bytes) Store(dst + bytes - VectorBytes, window(bytes - VectorBytes));
 }
