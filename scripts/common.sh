@@ -35,5 +35,5 @@ build() {
 
 # Every C++ file of the project.
 source_files() {
-    find benchmarks platform primitives tests -name '*.cpp' -o -name '*.h'
+    find benchmarks examples platform plugin primitives tests -name '*.cpp' -o -name '*.h'
 }
