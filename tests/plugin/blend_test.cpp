@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "plugin/blend/blend_kernels.h"
+#include "tests/plugin/byte_model.h"
 #include "tests/support/test_image.h"
 
 namespace tintora::plugin {
@@ -13,10 +14,7 @@ using test::Bytes;
 using test::Random;
 using test::SameBytes;
 using test::TestImage;
-
-int Sat16(int value) {
-    return std::clamp(value, INT16_MIN, INT16_MAX);
-}
+using test::model::Sat16;
 
 int Capped(int product) {
     return product > 0xFFFF ? 0xFFFF : product & 0xFFFF;
