@@ -12,6 +12,7 @@
 #include "primitives/core/cache_size.h"
 #include "primitives/core/cpu.h"
 #include "primitives/core/data_movement.h"
+#include "primitives/core/floating_point.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"
 #include "primitives/filter/filter.h"

@@ -76,7 +76,7 @@ void ContrastSse2(uint8_t* dst, const uint8_t* src, int32_t n, const int16_t mul
         const __m128i scaled = MulSaturated(_mm_subs_epi16(words, pivots), halfGains);
         return _mm_adds_epi16(_mm_srai_epi16(scaled, 7), pivots);
     };
-    MapBlocks(dst, src, n, [=](__m128i bytes) { return MapWords(bytes, stretch); });
+    MapBlocks(dst, src, n, [=](__m128i bytes) { return MapWords(stretch, bytes); });
 }
 
 void BlackLevelSse2(uint8_t* dst, const uint8_t* src, int32_t n, const int16_t k[4]) {

@@ -28,11 +28,11 @@ inline __m128i Invert(__m128i bytes) {
     return _mm_xor_si128(bytes, _mm_set1_epi8(-1));
 }
 
-/// Applies `f` to the bytes as words, eight at a time, and clamps what it returns to 0..255.
-template <typename F>
-__m128i MapWords(__m128i bytes, F f) {
+/// Applies `f` to the blocks' bytes as words, eight at a time, and clamps what it returns to 0..255.
+template <typename F, typename... Blocks>
+__m128i MapWords(F f, Blocks... blocks) {
     const __m128i zero = _mm_setzero_si128();
-    return _mm_packus_epi16(f(_mm_unpacklo_epi8(bytes, zero)), f(_mm_unpackhi_epi8(bytes, zero)));
+    return _mm_packus_epi16(f(_mm_unpacklo_epi8(blocks, zero)...), f(_mm_unpackhi_epi8(blocks, zero)...));
 }
 
 /// The products of signed words, saturated to 16 bits.
