@@ -16,3 +16,10 @@ if(TINTORA_SANITIZERS)
                       -fsanitize=${TINTORA_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${TINTORA_SANITIZERS})
 endif()
+
+if(WIN32)
+  enable_language(C RC)
+  add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+  # The runtime goes inside, so that the DLL imports nothing but the system's own.
+  add_link_options(-static)
+endif()

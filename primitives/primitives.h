@@ -7,10 +7,13 @@
 // on any number of threads at once.
 #pragma once
 
+#include "primitives/alpha/alpha.h"
 #include "primitives/color/color.h"
 #include "primitives/core/cache_size.h"
 #include "primitives/core/cpu.h"
 #include "primitives/core/data_movement.h"
+#include "primitives/core/floating_point.h"
 #include "primitives/core/level_selection.h"
 #include "primitives/core/types.h"
+#include "primitives/filter/filter.h"
 #include "primitives/resize/resize.h"

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 googletest)
 
 # require_packages PACKAGE...: installs those of the Debian packages that are missing.
 require_packages() {
@@ -22,7 +23,7 @@ require_packages() {
 }
 
 configure() {
-    cmake --preset "$1" >/dev/null
+    cmake --preset "$1" --no-warn-unused-cli >/dev/null
 }
 
 # build PRESET [TARGET...]
@@ -33,7 +34,29 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
+# with_wine COMMAND...: runs it while Wine is up in a prefix of our own, and ends Wine afterwards.
+# Calls inside such a command share its Wine; others wait for their turn.
+with_wine() (
+    if [[ -z ${TINTORA_WINE_IS_UP:-} ]]; then
+        export TINTORA_WINE_IS_UP=1 WINEPREFIX=$PWD/build/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+        export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' # No downloads, no desktop entries.
+        unset DISPLAY
+        mkdir -p "$WINEPREFIX"
+        exec 9>"$WINEPREFIX.lock"
+        flock 9
+        trap '/usr/lib/wine/wineserver64 -k; /usr/lib/wine/wineserver64 -w' EXIT
+
+        # Wine's own processes start here, or they would hold on to the first program's pipes.
+        { /usr/lib/wine/wineserver64 -p && timeout 300 /usr/lib/wine/wine64 wineboot; } \
+            </dev/null &>"$WINEPREFIX.log" 9>&- || {
+            echo "Wine did not start; see $WINEPREFIX.log" >&2
+            exit 1
+        }
+    fi
+    "$@"
+)
+
 # Every C++ file of the project.
 source_files() {
-    find benchmarks platform primitives tests -name '*.cpp' -o -name '*.h'
+    find benchmarks examples platform plugin primitives tests -name '*.cpp' -o -name '*.h'
 }

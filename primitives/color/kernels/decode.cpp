@@ -4,6 +4,7 @@
 #include "primitives/color/implementations.h"
 #include "primitives/color/kernels/decode_rules.h"
 #include "primitives/color/kernels/yuv_layouts.h"
+#include "primitives/color/streaming.h"
 
 namespace tintora::TINTORA_LEVEL {
 namespace {
@@ -174,7 +175,7 @@ Status ConvertI420ToRgb24(const uint8_t* const src[3], const int srcStep[3], uin
     const YuvPlanes planes(src, srcStep);
     const Plane rgb(dst, dstStep);
     // The one conversion whose bytes depend on where its images lie.
-    if (HasSsse3 && RowsAreAligned(planes.y, planes.u, planes.v, rgb)) {
+    if (HasSsse3 && streaming::RowsAreAligned(planes.y, planes.u, planes.v, rgb)) {
         DecodeI420<AlignedI420ToRgb24>(planes, rgb, WholeQuads(roi), Rgb24Form{});
     } else {
         DecodeI420<I420ToRgb24>(planes, rgb, WholeQuads(roi), Rgb24Form{});

@@ -68,14 +68,11 @@ struct RowPair {
     template <int Pixels>
     void Encode(ptrdiff_t x, RgbPairs upper, RgbPairs lower) const {
         using Blocks = BlockEncoding<I420Target.rounding>;
-        const auto luma = As<U64x2>(PackU8(As<I16x8>(Blocks::Luma(upper)), As<I16x8>(Blocks::Luma(lower))));
+        const auto luma = As<U64x2>(NarrowSamples(Blocks::Luma(upper), Blocks::Luma(lower)));
         StoreLow<Pixels>(luma0 + x, luma);
         StoreLow<Pixels>(luma1 + x, InterleaveHigh(luma, luma));
-
-        const auto words = As<I16x8>(Shuffle<0, 2, 4, 6, 1, 3, 5, 7>(Blocks::Chroma(upper, lower)));
-        const auto chroma = As<U64x2>(PackU8(words, words));
-        StoreLow<Pixels / 2>(u + x / 2, chroma);
-        StoreLow<Pixels / 2>(v + x / 2, chroma >> 32);
+        const U16x8 chroma = Blocks::Chroma(upper, lower);
+        StorePlanarChroma<Pixels / 2>(u + x / 2, v + x / 2, NarrowSamples(chroma, chroma));
     }
 };
 
@@ -116,8 +113,10 @@ void EncodeRowPair(const uint8_t* src0, const uint8_t* src1, RowPair dst, ptrdif
 
 template <typename Form>
 Status EncodeI420(ConstPlane src, uint8_t* const dst[3], const int dstStep[3], ImageSize roi) {
-    if (const Status status = CheckPackedAndPlanar(src.data, dst, dstStep, roi, {I420Target.minimumWidth, 2}))
+    if (const Status status =
+            CheckPackedAndPlanar(src.data, dst, dstStep, roi, {I420Target.minimumWidth, 2})) {
         return status;
+    }
     const YuvPlanes planes(dst, dstStep);
     const Extent extent = WholeQuads(roi);
     for (ptrdiff_t y = 0; y < extent.height; y += 2) {

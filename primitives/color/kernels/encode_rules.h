@@ -73,7 +73,7 @@ struct LaneEncoding {
     /// With 7 fraction bits, from the factors halved and rounded up.
     static U16x8 Luma(RgbPairs block) {
         constexpr Bgr<int> K = {(EncodeYFactors.b + 1) / 2, EncodeYFactors.g / 2, (EncodeYFactors.r + 1) / 2};
-        const auto luma = [K](U32x4 pixels) {
+        const auto luma = [=](U32x4 pixels) {
             const U16x8 terms = MulHigh(BlueRed(pixels), SplatPairs<U16x8>(K.b, K.r)) +
                                 MulHigh(GreenAlpha(pixels), SplatPairs<U16x8>(K.g, 0));
             return As<U32x4>(WeighPairs<1, 1>(terms));
@@ -85,11 +85,10 @@ struct LaneEncoding {
         constexpr int Bits = Rounding.laneFractionBits;
         constexpr Bgr<int> U = EncodeUFactors;
         constexpr Bgr<int> V = EncodeVFactors;
-        const auto blueRed = As<I16x8>(Mean(Mean(BlueRed(rows.even), BlueRed(rows.odd))...) >> (8 - Bits));
-        const auto greenAlpha =
-            As<I16x8>(Mean(Mean(GreenAlpha(rows.even), GreenAlpha(rows.odd))...) >> (8 - Bits));
-        const I16x8 sum = MulHigh(blueRed, SplatPairs<I16x8>(U.b, V.r)) +
-                          NegativeTerms(SwapPairs(blueRed), U.r, V.b) +
+        const U16x8 blueRed = Mean(Mean(BlueRed(rows.even), BlueRed(rows.odd))...) >> (8 - Bits);
+        const U16x8 greenAlpha = Mean(Mean(GreenAlpha(rows.even), GreenAlpha(rows.odd))...) >> (8 - Bits);
+        // Blue and red already lie where U and V want their one positive term.
+        const I16x8 sum = Terms(blueRed, U.b, V.r) + NegativeTerms(SwapPairs(blueRed), U.r, V.b) +
                           NegativeTerms(FirstOfPairs(greenAlpha), U.g, V.g);
         return As<U16x8>(sum + int16_t{Rounding.uOffset >> (16 - Bits)}) >> Bits;
     }
@@ -100,11 +99,14 @@ private:
     static U16x8 GreenAlpha(U32x4 pixels) { return As<U16x8>(pixels) & 0xFF00; }
 
     static U16x8 Mean(U16x8 a) { return a; }
-    static U16x8 Mean(U16x8 a, U16x8 b) { return As<U16x8>(_mm_avg_epu16(Bits(a), Bits(b))); }
+    static U16x8 Mean(U16x8 a, U16x8 b) { return Average(a, b); }
 
-    static I16x8 NegativeTerms(I16x8 samples, int forU, int forV) {
-        return Rounding.signedFactors ? MulHigh(samples, SplatPairs<I16x8>(forU, forV))
-                                      : -MulHigh(samples, SplatPairs<I16x8>(-forU, -forV));
+    static I16x8 Terms(U16x8 samples, int forU, int forV) {
+        return MulHigh(As<I16x8>(samples), SplatPairs<I16x8>(forU, forV));
+    }
+
+    static I16x8 NegativeTerms(U16x8 samples, int forU, int forV) {
+        return Rounding.signedFactors ? Terms(samples, forU, forV) : -Terms(samples, -forU, -forV);
     }
 };
 

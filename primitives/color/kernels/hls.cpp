@@ -63,7 +63,7 @@ struct Method {
 
 template <bool Refined>
 F32x4 Reciprocal(F32x4 x) {
-    const F32x4 r = _mm_rcp_ps(x);
+    const F32x4 r = ApproximateReciprocal(x);
     return Refined ? (r + r) - x * r * r : r;
 }
 
@@ -87,7 +87,7 @@ U32x4 Approximate(U32x4 pixels) {
 
 /// From level 3 on, RGBX rounds where everything else truncates.
 template <Order From>
-constexpr bool Rounds = From == Order::Rgb&& HasSse41;
+constexpr bool Rounds = (From == Order::Rgb) && HasSse41;
 
 template <Order From>
 constexpr Method GroupMethod = {.refined = false, .scalesFirst = Rounds<From>, .roundsToEven = Rounds<From>};

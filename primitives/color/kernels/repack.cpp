@@ -3,23 +3,16 @@
 #include "primitives/color/implementations.h"
 #include "primitives/color/kernels/word_pairs.h"
 #include "primitives/color/kernels/yuv_layouts.h"
+#include "primitives/color/streaming.h"
 
 namespace tintora::TINTORA_LEVEL {
 namespace {
 
 constexpr int AnyHeight = INT32_MIN;
 
-/// Beyond this many bytes of source and destination rows, the vector levels may write past the cache.
-constexpr ptrdiff_t StreamingBytes = 0x80000;
-
-/// The steps keep their signs, so an image that runs upwards counts against streaming.
-bool IsWorthStreaming(ptrdiff_t rows, ptrdiff_t srcSteps, Plane dst) {
-    return IsVectorLevel && rows * (srcSteps + dst.step) > StreamingBytes && RowsAreAligned(dst);
-}
-
 template <typename V>
-TINTORA_INLINE void Put(uint8_t* to, V v, bool streaming) {
-    if (IsVectorLevel && streaming) {
+TINTORA_INLINE void Put(uint8_t* to, V v, bool streams) {
+    if (IsVectorLevel && streams) {
         Stream(to, v);
     } else {
         Store(to, v);
@@ -43,20 +36,21 @@ struct ExchangeUAndV {
 };
 
 template <typename Reordering>
-void ReorderRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pairs, bool streaming) {
+void ReorderRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pairs, bool streams) {
     ptrdiff_t i = 0;
 #pragma GCC unroll 4
-    for (; i < (pairs & ~3); i += 4) Put(dst + 4 * i, Reordering::Of(Load<U16x8>(src + 4 * i)), streaming);
+    for (; i < (pairs & ~3); i += 4) Put(dst + 4 * i, Reordering::Of(Load<U16x8>(src + 4 * i)), streams);
     for (; i < pairs; ++i) Store(dst + 4 * i, Reordering::Of(Load<uint32_t>(src + 4 * i)));
 }
 
 template <typename Reordering>
 Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool mayStream) {
     if (const Status status = CheckPackedImages(src.data, dst.data, roi, {2, minimumHeight})) return status;
-    const bool streaming = mayStream && IsWorthStreaming(roi.height, src.step, dst);
-    for (ptrdiff_t y = 0; y < roi.height; ++y)
-        ReorderRow<Reordering>(src.Row(y), dst.Row(y), roi.width / 2, streaming);
-    if (streaming) StreamFence();
+    const bool streams = IsVectorLevel && mayStream && streaming::ForRepacking(roi.height, dst, src);
+    for (ptrdiff_t y = 0; y < roi.height; ++y) {
+        ReorderRow<Reordering>(src.Row(y), dst.Row(y), roi.width / 2, streams);
+    }
+    if (streams) StreamFence();
     return StatusOk;
 }
 
@@ -64,22 +58,16 @@ Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool
 
 constexpr ptrdiff_t BlockPairs = 8;
 
-U8x16 Narrow(U16x8 low, U16x8 high) {
-    return PackU8(As<I16x8>(low), As<I16x8>(high));
-}
-
 template <typename Layout, bool WithChroma>
 void SplitRow(const uint8_t* src, uint8_t* luma, uint8_t* u, uint8_t* v, ptrdiff_t pairs) {
     ptrdiff_t i = 0;
     for (; i + BlockPairs <= pairs; i += BlockPairs) {
         const auto low = Load<U16x8>(src + 4 * i);
         const auto high = Load<U16x8>(src + 4 * i + VectorBytes);
-        Store(luma + 2 * i, Narrow(Layout::Luma(low), Layout::Luma(high)));
+        Store(luma + 2 * i, NarrowSamples(Layout::Luma(low), Layout::Luma(high)));
         if constexpr (WithChroma) {
-            const auto chroma = As<U16x8>(Narrow(Layout::Chroma(low), Layout::Chroma(high)));
-            const auto halves = As<U64x2>(Narrow(chroma & 0xFF, chroma >> 8));
-            Store(u + i, halves[0]);
-            Store(v + i, halves[1]);
+            StorePlanarChroma<BlockPairs>(u + i, v + i,
+                                          NarrowSamples(Layout::Chroma(low), Layout::Chroma(high)));
         }
     }
     for (; i < pairs; ++i) {
@@ -99,8 +87,9 @@ void Split(ConstPlane src, YuvPlanes<uint8_t> dst, ImageSize roi, int rowsPerChr
     for (ptrdiff_t row = 0; row < roi.height / rowsPerChroma; ++row) {
         const ptrdiff_t y = row * rowsPerChroma;
         SplitRow<Layout, true>(src.Row(y), dst.y.Row(y), dst.u.Row(row), dst.v.Row(row), pairs);
-        if (rowsPerChroma == 2)
+        if (rowsPerChroma == 2) {
             SplitRow<Layout, false>(src.Row(y + 1), dst.y.Row(y + 1), nullptr, nullptr, pairs);
+        }
     }
 }
 
@@ -108,7 +97,7 @@ void Split(ConstPlane src, YuvPlanes<uint8_t> dst, ImageSize roi, int rowsPerChr
 
 template <typename Layout>
 void InterleaveRow(const uint8_t* luma, const uint8_t* u, const uint8_t* v, uint8_t* dst, ptrdiff_t pairs,
-                   bool streaming) {
+                   bool streams) {
     ptrdiff_t i = 0;
     for (; i + BlockPairs <= pairs; i += BlockPairs) {
         const auto lumas = Load<U8x16>(luma + 2 * i);
@@ -116,8 +105,8 @@ void InterleaveRow(const uint8_t* luma, const uint8_t* u, const uint8_t* v, uint
             InterleaveLow(LoadLow<U8x16, BlockPairs>(u + i), LoadLow<U8x16, BlockPairs>(v + i));
         const U8x16 even = Layout::Y0 == 0 ? lumas : chromas;
         const U8x16 odd = Layout::Y0 == 0 ? chromas : lumas;
-        Put(dst + 4 * i, InterleaveLow(even, odd), streaming);
-        Put(dst + 4 * i + VectorBytes, InterleaveHigh(even, odd), streaming);
+        Put(dst + 4 * i, InterleaveLow(even, odd), streams);
+        Put(dst + 4 * i + VectorBytes, InterleaveHigh(even, odd), streams);
     }
     for (; i < pairs; ++i) {
         uint8_t* pair = dst + 4 * i;
@@ -129,18 +118,23 @@ void InterleaveRow(const uint8_t* luma, const uint8_t* u, const uint8_t* v, uint
 }
 
 template <typename Layout>
-void Interleave(YuvPlanes<const uint8_t> src, Plane dst, ImageSize roi, int rowsPerChroma, bool streaming) {
+void Interleave(YuvPlanes<const uint8_t> src, Plane dst, ImageSize roi, int rowsPerChroma, bool streams) {
     for (ptrdiff_t row = 0; row < roi.height / rowsPerChroma; ++row) {
         for (ptrdiff_t y = row * rowsPerChroma; y < (row + 1) * rowsPerChroma; ++y) {
             InterleaveRow<Layout>(src.y.Row(y), src.u.Row(row), src.v.Row(row), dst.Row(y), roi.width / 2,
-                                  streaming);
+                                  streams);
         }
     }
-    if (streaming) StreamFence();
+    if (streams) StreamFence();
 }
 
-ptrdiff_t SumOfSteps(YuvPlanes<const uint8_t> planes) {
-    return planes.y.step + planes.u.step + planes.v.step;
+template <typename Layout, auto StreamingRule>
+Status InterleaveYv12(const uint8_t* const src[3], const int srcStep[3], Plane dst, ImageSize roi) {
+    if (const Status status = CheckPackedAndPlanar(dst.data, src, srcStep, roi, {2, 2})) return status;
+    const auto planes = YuvPlanes(src, srcStep).WithChromaExchanged();
+    const bool streams = IsVectorLevel && StreamingRule(roi.height, dst, planes.y, planes.u, planes.v);
+    Interleave<Layout>(planes, dst, roi, 2, streams);
+    return StatusOk;
 }
 
 }  // namespace
@@ -194,27 +188,18 @@ Status ConvertUyvyToI422(const uint8_t* src, int srcStep, uint8_t* const dst[3],
 
 Status ConvertYv12ToYuy2(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                          ImageSize roi) {
-    if (const Status status = CheckPackedAndPlanar(dst, src, srcStep, roi, {2, 2})) return status;
-    const auto planes = YuvPlanes(src, srcStep).WithChromaExchanged();
-    const bool streaming = IsWorthStreaming(roi.height, SumOfSteps(planes), {dst, dstStep}) &&
-                           RowsAreAligned(planes.y, planes.u, planes.v);
-    Interleave<Yuy2>(planes, {dst, dstStep}, roi, 2, streaming);
-    return StatusOk;
+    return InterleaveYv12<Yuy2, streaming::ForYv12ToYuy2>(src, srcStep, {dst, dstStep}, roi);
 }
 
 Status ConvertYv12ToUyvy(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                          ImageSize roi) {
-    if (const Status status = CheckPackedAndPlanar(dst, src, srcStep, roi, {2, 2})) return status;
-    const auto planes = YuvPlanes(src, srcStep).WithChromaExchanged();
-    const bool streaming = IsWorthStreaming(roi.height & ~1, SumOfSteps(planes), {dst, dstStep});
-    Interleave<Uyvy>(planes, {dst, dstStep}, roi, 2, streaming);
-    return StatusOk;
+    return InterleaveYv12<Uyvy, streaming::ForYv12ToUyvy>(src, srcStep, {dst, dstStep}, roi);
 }
 
 Status ConvertI422ToYuy2(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                          ImageSize roi) {
     if (const Status status = CheckPackedAndPlanar(dst, src, srcStep, roi, {2, 1})) return status;
-    Interleave<Yuy2>({src, srcStep}, {dst, dstStep}, roi, 1, /*streaming=*/false);
+    Interleave<Yuy2>({src, srcStep}, {dst, dstStep}, roi, 1, /*streams=*/false);
     return StatusOk;
 }
 

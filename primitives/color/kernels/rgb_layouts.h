@@ -86,11 +86,12 @@ struct Rgb24Form {
     /// Byte 3 of every pixel must be zero.
     static void Write(uint8_t* to, RgbQuads quads) {
         if constexpr (HasSsse3) {
-            const auto low = As<U8x16>(quads.low);
-            const auto high = As<U8x16>(quads.high);
+            const auto twelveBytes = [](U32x4 quad) {
+                return Shuffle<0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0>(As<U8x16>(quad));
+            };
             // The second store covers the four bytes that the first has left over.
-            Store(to, Shuffle<0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0>(low));
-            StoreLow<12>(to + 12, Shuffle<0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0>(high));
+            Store(to, twelveBytes(quads.low));
+            StoreLow<12>(to + 12, twelveBytes(quads.high));
         } else {
             const U64x2 low = CloseGaps(As<U64x2>(quads.low));
             const U64x2 high = CloseGaps(As<U64x2>(quads.high));

@@ -23,11 +23,25 @@ struct Packed422 {
 using Yuy2 = Packed422<true>;
 using Uyvy = Packed422<false>;
 
+/// Sixteen samples, from words into bytes.
+TINTORA_INLINE U8x16 NarrowSamples(U16x8 low, U16x8 high) {
+    return PackU8(As<I16x8>(low), As<I16x8>(high));
+}
+
+/// Sends the first `Count` of the byte pairs U V U V ... to their two planes.
+template <int Count>
+TINTORA_INLINE void StorePlanarChroma(uint8_t* u, uint8_t* v, U8x16 chroma) {
+    const auto pairs = As<U16x8>(chroma);
+    const auto halves = As<U64x2>(NarrowSamples(pairs & 0xFF, pairs >> 8));
+    StoreLow<Count>(u, halves);
+    StoreLow<Count>(v, InterleaveHigh(halves, halves));
+}
+
 template <typename Byte>
 struct YuvPlanes {
     BasicPlane<Byte> y, u, v;
 
-    YuvPlanes(Byte* const planes[3], const int steps[3])
+    YuvPlanes(Byte* const* planes, const int* steps)
         : y(planes[0], steps[0]), u(planes[1], steps[1]), v(planes[2], steps[2]) {}
 
     YuvPlanes WithChromaExchanged() const {
@@ -37,12 +51,6 @@ struct YuvPlanes {
         return exchanged;
     }
 };
-
-/// Whether every row of every plane starts on a 16-byte boundary.
-template <typename... Bytes>
-bool RowsAreAligned(BasicPlane<Bytes>... planes) {
-    return (... && (IsAligned(planes.data) && planes.step % VectorBytes == 0));
-}
 
 inline bool AnyPlaneNull(const uint8_t* const planes[3], const int steps[3]) {
     return AnyNull(planes, steps) || AnyNull(planes[0], planes[1], planes[2]);

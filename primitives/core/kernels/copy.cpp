@@ -29,7 +29,7 @@ Status Copy(ConstPlane src, Plane dst, ImageSize roi) {
     const Extent rows(roi.width * ptrdiff_t{Channels * sizeof(Sample)}, roi.height);
     if constexpr (IsVectorLevel) {
         const Extent bytes = rows.FusedIf(src.step == rows.width && dst.step == rows.width);
-        const bool streams = streaming::ForImageCopy(Level, bytes.width * bytes.height, ListedCacheSize());
+        const bool streams = should_stream::ImageCopy(Level, bytes.width * bytes.height, ListedCacheSize());
         (Level == 1 ? CopyRows<Sample> : Copy2D)(src, dst, bytes, streams);
     } else {
         CopyRows<Sample>(src, dst, rows, false);
@@ -77,7 +77,7 @@ Status CopyVector32(const void* src, void* dst, int64_t count) {
     const ptrdiff_t bytes = 4 * count;
     if constexpr (IsVectorLevel) {
         const int cacheSize = Level == 1 ? ListedCacheSizePerCore() : ListedCacheSize();
-        CopyVector32Row(from, to, bytes, streaming::ForVectorCopy(Level, src, dst, bytes, cacheSize));
+        CopyVector32Row(from, to, bytes, should_stream::VectorCopy(Level, src, dst, bytes, cacheSize));
     } else {
         CopyForwards<uint8_t>(from, to, bytes);
     }

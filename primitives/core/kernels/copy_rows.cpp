@@ -6,6 +6,7 @@
 namespace tintora::TINTORA_LEVEL {
 namespace {
 
+/// One cache line. Streaming anything shorter would only force partial writes to memory.
 constexpr ptrdiff_t BlockBytes = 4 * VectorBytes;
 
 template <bool Streaming, int... Vectors>
@@ -65,7 +66,7 @@ void CopyRun(const uint8_t* src, uint8_t* dst, ptrdiff_t bytes) {
 }  // namespace
 
 void CopyRow(const uint8_t* src, uint8_t* dst, ptrdiff_t bytes, bool streaming) {
-    if (!streaming) return CopyRun<MoveForwards<false>>(src, dst, bytes);
+    if (!streaming || bytes < BlockBytes) return CopyRun<MoveForwards<false>>(src, dst, bytes);
     CopyRun<MoveForwards<true>>(src, dst, bytes);
     StreamFence();
 }
@@ -75,7 +76,8 @@ void CopyVector32Row(const uint8_t* src, uint8_t* dst, ptrdiff_t bytes, bool str
 }
 
 void Copy2D(ConstPlane src, Plane dst, Extent bytes, bool streaming) {
-    if (!streaming) return ForEachRow(bytes, CopyRun<MoveAvoidingAliases>, src, dst);
+    if (!streaming || bytes.width < BlockBytes)
+        return ForEachRow(bytes, CopyRun<MoveAvoidingAliases>, src, dst);
     ForEachRow(bytes, CopyRun<StreamReadingAhead>, src, dst);
     StreamFence();
 }

@@ -30,7 +30,7 @@ Status Set32sC1(int32_t value, int32_t* dst, int dstStep, ImageSize roi) {
     const Plane image(dst, dstStep);
     if constexpr (IsVectorLevel) {
         const Extent rows(ptrdiff_t{4} * roi.width, roi.height);
-        const bool streams = streaming::ForImageFill(rows.width * rows.height, LargestCacheSize());
+        const bool streams = should_stream::ImageFill(rows.width * rows.height, LargestCacheSize());
         const RepeatedElement<4, FillPatternBytes<4>> pattern(&value);
         const auto fill = [&](uint8_t* row, ptrdiff_t bytes) {
             SetRow<4>(pattern.bytes, row, bytes, streams);

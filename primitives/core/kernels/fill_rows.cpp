@@ -25,7 +25,7 @@ void FillRun(const uint8_t* pattern, uint8_t* dst, ptrdiff_t bytes) {
         for (int v = 0; v < BlockVectors; ++v)
             StoreToRun<Streaming>(dst + i + v * VectorBytes, windows[v % Period]);
     }
-    for (; i + VectorBytes <= bytes; i += VectorBytes) StoreToRun<Streaming>(dst + i, window(i));
+    for (; i + VectorBytes <= bytes; i += VectorBytes) Store(dst + i, window(i));
 
     if (i != bytes) Store(dst + bytes - VectorBytes, window(bytes - VectorBytes));
 }
@@ -42,12 +42,12 @@ void SetRow(const uint8_t* pattern, uint8_t* dst, ptrdiff_t bytes, bool streamin
 template <int Bytes>
 void FillRow(const void* value, uint8_t* dst, ptrdiff_t count, int cacheSize) {
     const RepeatedElement<Bytes, FillPatternBytes<Bytes>> pattern(value);
-    SetRow<Bytes>(pattern.bytes, dst, count * Bytes, streaming::ForVectorFill(dst, Bytes, count, cacheSize));
+    SetRow<Bytes>(pattern.bytes, dst, count * Bytes, should_stream::VectorFill(dst, Bytes, count, cacheSize));
 }
 
 void Zero8uRow(uint8_t* dst, ptrdiff_t bytes, int cacheSize) {
     static constexpr uint8_t Zeros[FillPatternBytes<1>] = {};
-    SetRow<1>(Zeros, dst, bytes, streaming::ForZeroing(dst, bytes, cacheSize));
+    SetRow<1>(Zeros, dst, bytes, should_stream::Zeroing(dst, bytes, cacheSize));
 }
 
 template void SetRow<1>(const uint8_t*, uint8_t*, ptrdiff_t, bool);

@@ -16,7 +16,13 @@ template <>
 struct Elements<2> {
     using Single = uint16_t;
     using Group = U16x8;
-    static Group Reversed(Group g) { return Shuffle<7, 6, 5, 4, 3, 2, 1, 0>(g); }
+    static Group Reversed(Group g) {
+        if constexpr (HasSsse3) return Shuffle<7, 6, 5, 4, 3, 2, 1, 0>(g);
+        // Without a byte shuffle the compiler would take the lanes one by one.
+        constexpr int Backwards = _MM_SHUFFLE(0, 1, 2, 3);
+        const __m128i halves = _mm_shufflehi_epi16(_mm_shufflelo_epi16(Bits(g), Backwards), Backwards);
+        return As<Group>(Shuffle<1, 0>(As<U64x2>(halves)));
+    }
 };
 
 template <>
@@ -69,12 +75,11 @@ template <int Bytes, bool Streaming>
 void ReverseRun(const uint8_t* src, uint8_t* dstEnd, ptrdiff_t count) {
     using E = Elements<Bytes>;
     const auto single = [=](ptrdiff_t i) {
-        const auto element = Load<typename E::Single>(src + i * Bytes);
         uint8_t* to = dstEnd - (i + 1) * Bytes;
         if constexpr (Streaming && Bytes == 4) {
-            _mm_stream_si32(reinterpret_cast<int*>(to), static_cast<int>(element));
+            _mm_stream_si32(reinterpret_cast<int*>(to), Load<int>(src + i * Bytes));
         } else {
-            Store(to, element);
+            MoveElement<Bytes>(src + i * Bytes, to);
         }
     };
     const auto group = [=](ptrdiff_t i) {
@@ -82,6 +87,20 @@ void ReverseRun(const uint8_t* src, uint8_t* dstEnd, ptrdiff_t count) {
         StoreToRun<Streaming>(dstEnd - i * Bytes - sizeof reversed, reversed);
     };
     WalkElements<Bytes>(count, Streaming ? ElementsBeforeBoundary(dstEnd, -Bytes, count) : 0, single, group);
+}
+
+/// Reverses every row.
+template <int Bytes>
+void MirrorRows(ConstPlane src, Plane dst, Extent pixels, bool streaming) {
+    const auto reverse = [=](const uint8_t* from, uint8_t* to, ptrdiff_t count) {
+        if constexpr (IsVectorLevel && Bytes != 3) {
+            const bool aligned = IsAligned(to, Bytes) && (Bytes < VectorBytes || IsAligned(from));
+            if (streaming && aligned) return ReverseRun<Bytes, true>(from, to + count * Bytes, count);
+        }
+        ReverseRun<Bytes, false>(from, to + count * Bytes, count);
+    };
+    ForEachRow(pixels, reverse, src, dst);
+    if (streaming) StreamFence();
 }
 
 void SwapRowBytes(uint8_t* p, uint8_t* q, ptrdiff_t bytes) {
@@ -106,26 +125,22 @@ Status CheckMirror(ImageSize roi, int axis, const Pointees*... pointers) {
 template <int Bytes>
 bool MirrorStreams(ConstPlane src, Plane dst, Extent pixels, int axis) {
     if constexpr (!IsVectorLevel || Bytes == 3) return false;
-    if constexpr (Bytes == 4) return streaming::ForMirror32(pixels, LargestCacheSize());
-    return axis == MirrorAxisHorizontal ? streaming::ForFlip16(Level, src.step, pixels.height)
-                                        : streaming::ForReverse16(src, dst, pixels);
+    if constexpr (Bytes == 4) return should_stream::Mirror32(pixels, LargestCacheSize());
+    return axis == MirrorAxisHorizontal ? should_stream::Flip16(Level, src.step, pixels.height)
+                                        : should_stream::Reverse16(src, dst, pixels);
 }
 
 template <typename Sample, int Channels>
 Status Mirror(ConstPlane src, Plane dst, ImageSize roi, int axis) {
     if (const Status status = CheckMirror(roi, axis, src.data, dst.data)) return status;
     constexpr int Bytes = Channels * sizeof(Sample);
-    const ptrdiff_t rowBytes = ptrdiff_t{Bytes} * roi.width;
     const bool streams = MirrorStreams<Bytes>(src, dst, roi, axis);
     if (axis != MirrorAxisVertical) dst = dst.UpsideDown(roi.height);
 
     if (axis == MirrorAxisHorizontal) {
-        CopyRows<Sample>(src, dst, {rowBytes, roi.height}, streams);
+        CopyRows<Sample>(src, dst, {ptrdiff_t{Bytes} * roi.width, roi.height}, streams);
     } else {
-        const auto reverse = [=](const uint8_t* from, uint8_t* to, ptrdiff_t count) {
-            MirrorRow<Bytes>(from, to + rowBytes, count, streams);
-        };
-        ForEachRow(roi, reverse, src, dst);
+        MirrorRows<Bytes>(src, dst, roi, streams);
     }
     return StatusOk;
 }
@@ -154,17 +169,6 @@ Status MirrorInPlace(Plane image, ImageSize roi, int axis) {
 }  // namespace
 
 template <int Bytes>
-void MirrorRow(const uint8_t* src, uint8_t* dstEnd, ptrdiff_t count, [[maybe_unused]] bool streaming) {
-    if constexpr (IsVectorLevel && Bytes != 3) {
-        if (streaming && IsAligned(dstEnd, Bytes) && (Bytes < VectorBytes || IsAligned(src))) {
-            ReverseRun<Bytes, true>(src, dstEnd, count);
-            return StreamFence();
-        }
-    }
-    ReverseRun<Bytes, false>(src, dstEnd, count);
-}
-
-template <int Bytes>
 void MirrorRowInPlace(uint8_t* front, uint8_t* backEnd, ptrdiff_t count) {
     using E = Elements<Bytes>;
     const auto exchange = [=]<typename T>(ptrdiff_t i, T (*turn)(T)) {
@@ -183,6 +187,11 @@ void MirrorRowInPlace(uint8_t* front, uint8_t* backEnd, ptrdiff_t count) {
 }
 
 #if TINTORA_LEVEL_NUMBER >= 1
+template <int Bytes>
+void MirrorRow(const uint8_t* src, uint8_t* dstEnd, ptrdiff_t count, bool streaming) {
+    MirrorRows<Bytes>({src, 0}, {dstEnd - count * Bytes, 0}, {count, 1}, streaming);
+}
+
 template void MirrorRow<4>(const uint8_t*, uint8_t*, ptrdiff_t, bool);
 template void MirrorRow<8>(const uint8_t*, uint8_t*, ptrdiff_t, bool);
 template void MirrorRow<16>(const uint8_t*, uint8_t*, ptrdiff_t, bool);

@@ -1,6 +1,7 @@
 // What the data-movement kernels share for working along a run of bytes or elements.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +10,7 @@
 
 namespace tintora::TINTORA_LEVEL {
 
-using streaming::BytesToBoundary;
+using should_stream::BytesToBoundary;
 
 /// An ordinary store, or one past the cache, which needs a 16-byte boundary.
 template <bool Streaming, typename V>
@@ -18,6 +19,18 @@ TINTORA_INLINE void StoreToRun(uint8_t* to, V v) {
         Stream(to, v);
     } else {
         Store(to, v);
+    }
+}
+
+/// In pieces that are powers of two, each a single load and store.
+template <int Bytes>
+TINTORA_INLINE void MoveElement(const uint8_t* src, uint8_t* dst) {
+    if constexpr (std::has_single_bit(unsigned{Bytes})) {
+        std::memmove(dst, src, Bytes);
+    } else {
+        constexpr int First = std::bit_floor(unsigned{Bytes});
+        MoveElement<First>(src, dst);
+        MoveElement<Bytes - First>(src + First, dst + First);
     }
 }
 

@@ -207,6 +207,16 @@ TINTORA_INLINE I16x8 AddSaturated(I16x8 a, I16x8 b) {
     return As<I16x8>(_mm_adds_epi16(Bits(a), Bits(b)));
 }
 
+/// (a + b + 1) / 2, without overflow.
+TINTORA_INLINE U16x8 Average(U16x8 a, U16x8 b) {
+    return As<U16x8>(_mm_avg_epu16(Bits(a), Bits(b)));
+}
+
+/// 1 / v to within 1.5 / 4096 of itself. The exact bits differ from one processor to another.
+TINTORA_INLINE F32x4 ApproximateReciprocal(F32x4 v) {
+    return _mm_rcp_ps(v);
+}
+
 /// The upper 16 bits of each product.
 TINTORA_INLINE I16x8 MulHigh(I16x8 a, I16x8 b) {
     return As<I16x8>(_mm_mulhi_epi16(Bits(a), Bits(b)));
