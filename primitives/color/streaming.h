@@ -4,27 +4,21 @@
 #include "primitives/core/plane.h"
 #include "primitives/core/streaming.h"
 
-namespace tintora::streaming {
-
-/// Whether every row of every plane starts on a 16-byte boundary.
-template <typename... Planes>
-TINTORA_INLINE bool RowsAreAligned(Planes... planes) {
-    return (... && (Misalignment(planes.data) == 0 && planes.step % 16 == 0));
-}
+namespace tintora::should_stream {
 
 /// The rule of ConvertYuy2ToUyvy and ConvertYuy2ToYvyu, and the base of the other two. The steps
 /// keep their signs, so an image that runs upwards counts against streaming.
 template <typename... Sources>
-TINTORA_INLINE bool ForRepacking(ptrdiff_t rows, Plane dst, Sources... src) {
+TINTORA_INLINE bool Repacking(ptrdiff_t rows, Plane dst, Sources... src) {
     return rows > 0 && rows * (dst.step + ... + src.step) > HalfMiB && RowsAreAligned(dst);
 }
 
-TINTORA_INLINE bool ForYv12ToYuy2(ptrdiff_t rows, Plane dst, ConstPlane y, ConstPlane u, ConstPlane v) {
-    return ForRepacking(rows, dst, y, u, v) && RowsAreAligned(y, u, v);
+TINTORA_INLINE bool Yv12ToYuy2(ptrdiff_t rows, Plane dst, ConstPlane y, ConstPlane u, ConstPlane v) {
+    return Repacking(rows, dst, y, u, v) && RowsAreAligned(y, u, v);
 }
 
-TINTORA_INLINE bool ForYv12ToUyvy(ptrdiff_t rows, Plane dst, ConstPlane y, ConstPlane u, ConstPlane v) {
-    return ForRepacking(rows & ~1, dst, y, u, v);
+TINTORA_INLINE bool Yv12ToUyvy(ptrdiff_t rows, Plane dst, ConstPlane y, ConstPlane u, ConstPlane v) {
+    return Repacking(rows & ~1, dst, y, u, v);
 }
 
-}  // namespace tintora::streaming
+}  // namespace tintora::should_stream

@@ -19,11 +19,18 @@ TINTORA_INLINE constexpr bool IsEmpty(ImageSize size) {
     return IsSmaller(size, {1, 1});
 }
 
-/// StatusNullPointer, else StatusBadSize for a region without pixels, else StatusOk.
+/// StatusNullPointer, else StatusBadSize for a region below the minimum, else StatusOk.
+template <typename... Pointees>
+TINTORA_INLINE constexpr Status CheckRegionAtLeast(ImageSize roi, ImageSize minimum,
+                                                   const Pointees*... pointers) {
+    if (AnyNull(pointers...)) return StatusNullPointer;
+    return IsSmaller(roi, minimum) ? StatusBadSize : StatusOk;
+}
+
+/// The same for a primitive that is content with one pixel.
 template <typename... Pointees>
 TINTORA_INLINE constexpr Status CheckRegion(ImageSize roi, const Pointees*... pointers) {
-    if (AnyNull(pointers...)) return StatusNullPointer;
-    return IsEmpty(roi) ? StatusBadSize : StatusOk;
+    return CheckRegionAtLeast(roi, {1, 1}, pointers...);
 }
 
 }  // namespace tintora

@@ -7,22 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "primitives/core/inline.h"
+#include "primitives/core/alignment.h"
 #include "primitives/core/plane.h"
 
 namespace tintora::should_stream {
 
 inline constexpr ptrdiff_t HalfMiB = 0x8'0000;
 inline constexpr ptrdiff_t OneMiB = 0x10'0000;
-
-/// How far an address lies past a 16-byte boundary, and how far before the next.
-TINTORA_INLINE ptrdiff_t Misalignment(const void* address) {
-    return reinterpret_cast<uintptr_t>(address) % 16;
-}
-
-TINTORA_INLINE ptrdiff_t BytesToBoundary(const void* address) {
-    return -reinterpret_cast<uintptr_t>(address) % 16;
-}
 
 /// An image of `bytes` in all. Level 1 goes by that alone.
 TINTORA_INLINE bool ImageCopy(int level, ptrdiff_t bytes, int cacheSize) {
@@ -65,9 +56,8 @@ TINTORA_INLINE bool Flip16(int level, ptrdiff_t srcStep, ptrdiff_t height) {
 /// Reversing the 2-byte pixels within rows, which must all begin (source) or end (destination) on a
 /// boundary. The steps count with their signs.
 TINTORA_INLINE bool Reverse16(ConstPlane src, Plane dst, Extent pixels) {
-    const bool aligned = Misalignment(src.data) == 0 && Misalignment(dst.data + 2 * pixels.width) == 0 &&
-                         src.step % 16 == 0 && dst.step % 16 == 0;
-    return aligned && (src.step + dst.step) * pixels.height > OneMiB;
+    const Plane dstEnds(dst.data + 2 * pixels.width, dst.step);
+    return RowsAreAligned(src, dstEnds) && (src.step + dst.step) * pixels.height > OneMiB;
 }
 
 }  // namespace tintora::should_stream

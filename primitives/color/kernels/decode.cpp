@@ -4,7 +4,6 @@
 #include "primitives/color/implementations.h"
 #include "primitives/color/kernels/decode_rules.h"
 #include "primitives/color/kernels/yuv_layouts.h"
-#include "primitives/color/streaming.h"
 
 namespace tintora::TINTORA_LEVEL {
 namespace {
@@ -56,7 +55,7 @@ void DecodePackedRow(const uint8_t* src, uint8_t* dst, ptrdiff_t width, Form for
 
 template <typename Layout, typename R, typename Form>
 Status DecodePacked(ConstPlane src, Plane dst, ImageSize roi, int minimumWidth, Form form) {
-    if (const Status status = CheckPackedImages(src.data, dst.data, roi, {minimumWidth, 1})) return status;
+    if (const Status status = CheckRegionAtLeast(roi, {minimumWidth, 1}, src.data, dst.data)) return status;
     const auto row = [form](const uint8_t* from, uint8_t* to, ptrdiff_t width) {
         DecodePackedRow<Layout, R>(from, to, width, form);
     };
@@ -175,7 +174,7 @@ Status ConvertI420ToRgb24(const uint8_t* const src[3], const int srcStep[3], uin
     const YuvPlanes planes(src, srcStep);
     const Plane rgb(dst, dstStep);
     // The one conversion whose bytes depend on where its images lie.
-    if (HasSsse3 && streaming::RowsAreAligned(planes.y, planes.u, planes.v, rgb)) {
+    if (HasSsse3 && RowsAreAligned(planes.y, planes.u, planes.v, rgb)) {
         DecodeI420<AlignedI420ToRgb24>(planes, rgb, WholeQuads(roi), Rgb24Form{});
     } else {
         DecodeI420<I420ToRgb24>(planes, rgb, WholeQuads(roi), Rgb24Form{});

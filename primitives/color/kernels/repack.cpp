@@ -10,15 +10,6 @@ namespace {
 
 constexpr int AnyHeight = INT32_MIN;
 
-template <typename V>
-TINTORA_INLINE void Put(uint8_t* to, V v, bool streams) {
-    if (IsVectorLevel && streams) {
-        Stream(to, v);
-    } else {
-        Store(to, v);
-    }
-}
-
 // Packed to packed. A reordering takes one pair in a 32-bit word, or four in a vector.
 
 constexpr uint32_t EvenBytes = 0x00FF00FF;
@@ -39,14 +30,15 @@ template <typename Reordering>
 void ReorderRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pairs, bool streams) {
     ptrdiff_t i = 0;
 #pragma GCC unroll 4
-    for (; i < (pairs & ~3); i += 4) Put(dst + 4 * i, Reordering::Of(Load<U16x8>(src + 4 * i)), streams);
+    for (; i < (pairs & ~3); i += 4)
+        StoreOrStream(dst + 4 * i, Reordering::Of(Load<U16x8>(src + 4 * i)), streams);
     for (; i < pairs; ++i) Store(dst + 4 * i, Reordering::Of(Load<uint32_t>(src + 4 * i)));
 }
 
 template <typename Reordering>
 Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool mayStream) {
-    if (const Status status = CheckPackedImages(src.data, dst.data, roi, {2, minimumHeight})) return status;
-    const bool streams = IsVectorLevel && mayStream && streaming::ForRepacking(roi.height, dst, src);
+    if (const Status status = CheckRegionAtLeast(roi, {2, minimumHeight}, src.data, dst.data)) return status;
+    const bool streams = IsVectorLevel && mayStream && should_stream::Repacking(roi.height, dst, src);
     for (ptrdiff_t y = 0; y < roi.height; ++y) {
         ReorderRow<Reordering>(src.Row(y), dst.Row(y), roi.width / 2, streams);
     }
@@ -105,8 +97,8 @@ void InterleaveRow(const uint8_t* luma, const uint8_t* u, const uint8_t* v, uint
             InterleaveLow(LoadLow<U8x16, BlockPairs>(u + i), LoadLow<U8x16, BlockPairs>(v + i));
         const U8x16 even = Layout::Y0 == 0 ? lumas : chromas;
         const U8x16 odd = Layout::Y0 == 0 ? chromas : lumas;
-        Put(dst + 4 * i, InterleaveLow(even, odd), streams);
-        Put(dst + 4 * i + VectorBytes, InterleaveHigh(even, odd), streams);
+        StoreOrStream(dst + 4 * i, InterleaveLow(even, odd), streams);
+        StoreOrStream(dst + 4 * i + VectorBytes, InterleaveHigh(even, odd), streams);
     }
     for (; i < pairs; ++i) {
         uint8_t* pair = dst + 4 * i;
@@ -188,12 +180,12 @@ Status ConvertUyvyToI422(const uint8_t* src, int srcStep, uint8_t* const dst[3],
 
 Status ConvertYv12ToYuy2(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                          ImageSize roi) {
-    return InterleaveYv12<Yuy2, streaming::ForYv12ToYuy2>(src, srcStep, {dst, dstStep}, roi);
+    return InterleaveYv12<Yuy2, should_stream::Yv12ToYuy2>(src, srcStep, {dst, dstStep}, roi);
 }
 
 Status ConvertYv12ToUyvy(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                          ImageSize roi) {
-    return InterleaveYv12<Uyvy, streaming::ForYv12ToUyvy>(src, srcStep, {dst, dstStep}, roi);
+    return InterleaveYv12<Uyvy, should_stream::Yv12ToUyvy>(src, srcStep, {dst, dstStep}, roi);
 }
 
 Status ConvertI422ToYuy2(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,

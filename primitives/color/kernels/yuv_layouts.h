@@ -56,15 +56,10 @@ inline bool AnyPlaneNull(const uint8_t* const planes[3], const int steps[3]) {
     return AnyNull(planes, steps) || AnyNull(planes[0], planes[1], planes[2]);
 }
 
-inline Status CheckPackedImages(const uint8_t* src, const uint8_t* dst, ImageSize roi, ImageSize minimum) {
-    if (AnyNull(src, dst)) return StatusNullPointer;
-    return IsSmaller(roi, minimum) ? StatusBadSize : StatusOk;
-}
-
 inline Status CheckPackedAndPlanar(const uint8_t* packed, const uint8_t* const planes[3], const int steps[3],
                                    ImageSize roi, ImageSize minimum) {
     if (AnyPlaneNull(planes, steps)) return StatusNullPointer;
-    return CheckPackedImages(packed, planes[0], roi, minimum);
+    return CheckRegionAtLeast(roi, minimum, packed);
 }
 
 /// The part of a region that whole 2 x 2 blocks cover, and the status that says whether it was all.

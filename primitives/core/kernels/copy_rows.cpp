@@ -12,7 +12,7 @@ constexpr ptrdiff_t BlockBytes = 4 * VectorBytes;
 template <bool Streaming, int... Vectors>
 TINTORA_INLINE void MoveVectors(const uint8_t* src, uint8_t* dst) {
     const U8x16 vectors[] = {Load<U8x16>(src + Vectors * VectorBytes)...};
-    (StoreToRun<Streaming>(dst + Vectors * VectorBytes, vectors[Vectors]), ...);
+    (StoreOrStream(dst + Vectors * VectorBytes, vectors[Vectors], Streaming), ...);
 }
 
 // These move a whole number of vectors to an aligned destination.

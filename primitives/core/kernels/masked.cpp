@@ -23,7 +23,7 @@ TINTORA_INLINE void WriteMasked(Source source, uint8_t* dst, ptrdiff_t count, co
         if (skipped == NoneSelected) return;
         if (skipped == 0) {
             for (int at = 0; at < Group * Bytes; at += VectorBytes) {
-                StoreToRun<Streaming>(to + at, Load<U8x16>(source(i) + at));
+                StoreOrStream(to + at, Load<U8x16>(source(i) + at), Streaming);
             }
         } else if constexpr (Bytes == 1) {
             Store(to, Select(skip, Load<U8x16>(to), Load<U8x16>(source(i))));

@@ -84,7 +84,7 @@ void ReverseRun(const uint8_t* src, uint8_t* dstEnd, ptrdiff_t count) {
     };
     const auto group = [=](ptrdiff_t i) {
         const auto reversed = E::Reversed(Load<typename E::Group>(src + i * Bytes));
-        StoreToRun<Streaming>(dstEnd - i * Bytes - sizeof reversed, reversed);
+        StoreOrStream(dstEnd - i * Bytes - sizeof reversed, reversed, Streaming);
     };
     WalkElements<Bytes>(count, Streaming ? ElementsBeforeBoundary(dstEnd, -Bytes, count) : 0, single, group);
 }

@@ -10,18 +10,6 @@
 
 namespace tintora::TINTORA_LEVEL {
 
-using should_stream::BytesToBoundary;
-
-/// An ordinary store, or one past the cache, which needs a 16-byte boundary.
-template <bool Streaming, typename V>
-TINTORA_INLINE void StoreToRun(uint8_t* to, V v) {
-    if constexpr (Streaming) {
-        Stream(to, v);
-    } else {
-        Store(to, v);
-    }
-}
-
 /// In pieces that are powers of two, each a single load and store.
 template <int Bytes>
 TINTORA_INLINE void MoveElement(const uint8_t* src, uint8_t* dst) {

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "primitives/core/alignment.h"
 #include "primitives/core/kernels/level.h"
 #include "primitives/core/plane.h"
 
@@ -28,8 +29,6 @@ using F32x4 [[gnu::vector_size(16)]] = float;
 /// Level 4 only. AVX widens floats, not integers, so an I32x8 is only good for converting.
 using F32x8 [[gnu::vector_size(32)]] = float;
 using I32x8 [[gnu::vector_size(32)]] = int32_t;
-
-inline constexpr ptrdiff_t VectorBytes = 16;
 
 template <typename V>
 using LaneOf = std::remove_cvref_t<decltype(std::declval<V>()[0])>;
@@ -92,14 +91,14 @@ TINTORA_INLINE void StoreLow(void* to, V v) {
     }
 }
 
-TINTORA_INLINE bool IsAligned(const void* address, size_t alignment = VectorBytes) {
-    return reinterpret_cast<uintptr_t>(address) % alignment == 0;
-}
-
-/// Writes past the cache, to a 16-byte boundary. Every path that streams ends with StreamFence.
+/// An ordinary store, or one past the cache. That needs a 16-byte boundary, is for the vector levels
+/// only, and has to be followed by StreamFence.
 template <typename V>
-TINTORA_INLINE void Stream(void* to, V v) {
-    _mm_stream_si128(static_cast<__m128i*>(to), Bits(v));
+TINTORA_INLINE void StoreOrStream(void* to, V v, bool streams) {
+    if constexpr (IsVectorLevel && sizeof v == VectorBytes) {
+        if (streams) return _mm_stream_si128(static_cast<__m128i*>(to), Bits(v));
+    }
+    Store(to, v);
 }
 
 TINTORA_INLINE void StreamFence() {

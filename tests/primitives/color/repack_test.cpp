@@ -52,17 +52,17 @@ TEST(RepackStreamingTest, BeginsAboveHalfAMegabyteOfRows) {
     alignas(16) uint8_t memory[32] = {};
     const Plane dst(memory, 2048);
     const ConstPlane src(memory, 2048);
-    EXPECT_FALSE(streaming::ForRepacking(128, dst, src));
-    EXPECT_TRUE(streaming::ForRepacking(129, dst, src));
-    EXPECT_TRUE(streaming::ForRepacking(1 << 20, dst, src));  // 2^32 bytes.
-    EXPECT_FALSE(streaming::ForRepacking(1000, dst, ConstPlane(memory, -2048)));
+    EXPECT_FALSE(should_stream::Repacking(128, dst, src));
+    EXPECT_TRUE(should_stream::Repacking(129, dst, src));
+    EXPECT_TRUE(should_stream::Repacking(1 << 20, dst, src));  // 2^32 bytes.
+    EXPECT_FALSE(should_stream::Repacking(1000, dst, ConstPlane(memory, -2048)));
 
     // Only YUY2 counts an odd last row, and only YUY2 minds where the planes lie.
     const ConstPlane y(memory, 1024), chroma(memory, 512), shifted(memory + 1, 512);
-    EXPECT_TRUE(streaming::ForYv12ToYuy2(129, dst, y, chroma, chroma));
-    EXPECT_FALSE(streaming::ForYv12ToUyvy(129, dst, y, chroma, chroma));
-    EXPECT_FALSE(streaming::ForYv12ToYuy2(130, dst, y, chroma, shifted));
-    EXPECT_TRUE(streaming::ForYv12ToUyvy(130, dst, y, chroma, shifted));
+    EXPECT_TRUE(should_stream::Yv12ToYuy2(129, dst, y, chroma, chroma));
+    EXPECT_FALSE(should_stream::Yv12ToUyvy(129, dst, y, chroma, chroma));
+    EXPECT_FALSE(should_stream::Yv12ToYuy2(130, dst, y, chroma, shifted));
+    EXPECT_TRUE(should_stream::Yv12ToUyvy(130, dst, y, chroma, shifted));
 }
 
 }  // namespace
