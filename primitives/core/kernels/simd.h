@@ -246,7 +246,7 @@ TINTORA_INLINE I32x4 RoundToEven(F32x4 v) {
 
 // Eight lanes
 
-#if TINTORA_LEVEL_NUMBER >= 4
+#ifdef __AVX__
 /// The lanes of `low` and then those of `high`.
 template <typename V>
 TINTORA_INLINE auto JoinHalves(V low, V high) {
