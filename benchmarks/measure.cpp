@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "tests/support/level_list.h"
 #include "tests/support/random.h"
@@ -14,6 +14,8 @@ namespace tintora::bench {
 namespace {
 
 constexpr std::align_val_t CacheLine{64};
+constexpr int MemcpyRuns = 50;
+constexpr double Never = std::numeric_limits<double>::infinity();
 
 template <typename Work>
 double SecondsFor(const Work& work) {
@@ -23,27 +25,25 @@ double SecondsFor(const Work& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double MemcpySeconds(size_t bytes) {
+double FastestMemcpy(size_t bytes) {
     static const Image from(FullHd, 4);
     static const Image to(FullHd, 4);
-    std::vector<double> seconds(21);
-    for (double& s : seconds) s = SecondsFor([&] { std::memcpy(to.data(), from.data(), bytes); });
-    return Median(seconds);
+    double fastest = Never;
+    for (int i = 0; i < MemcpyRuns; ++i) {
+        fastest = std::min(fastest, SecondsFor([&] { std::memcpy(to.data(), from.data(), bytes); }));
+    }
+    return fastest;
 }
 
 }  // namespace
 
 Image::Image(ImageSize size, int bytesPerPixel) : step_(size.width * bytesPerPixel) {
-    static test::Random random;
+    static const test::Bytes noise = test::Random().Noise(2 * Rgb32FrameBytes);
+    static test::Random offsets;
     const size_t bytes = static_cast<size_t>(step_) * size.height;
+    if (bytes > noise.size()) throw std::invalid_argument("The image is too large");
     bytes_.reset(static_cast<uint8_t*>(::operator new(bytes, CacheLine)));
-    random.Fill({data(), bytes});
+    std::memcpy(data(), &noise[offsets.Next() % (noise.size() - bytes + 1)], bytes);
 }
 
 void Image::Release::operator()(uint8_t* bytes) const {
@@ -54,9 +54,9 @@ void Measure(benchmark::State& state, const std::function<int32_t()>& work, size
     if (frameBytes > Rgb32FrameBytes) throw std::invalid_argument("The reference frame is too large");
     if (const int32_t result = work()) throw std::runtime_error("Refused with " + std::to_string(result));
 
-    std::vector<double> seconds;
-    for ([[maybe_unused]] auto iteration : state) seconds.push_back(SecondsFor(work));
-    state.counters["memcpys"] = Median(seconds) / MemcpySeconds(frameBytes);
+    double fastest = Never;
+    for ([[maybe_unused]] auto iteration : state) fastest = std::min(fastest, SecondsFor(work));
+    state.counters["memcpys"] = fastest / FastestMemcpy(frameBytes);
 }
 
 void RegisterAtEachLevel(const std::string& name, const std::function<void(benchmark::State&)>& run) {

@@ -1,5 +1,5 @@
-// Every benchmark reports `memcpys`: its median time over that of copying one frame, taken in the
-// same run. Unlike milliseconds, that figure means much the same on another machine.
+// Every benchmark reports `memcpys`: its time over that of copying one frame, taken in the same run.
+// Both are the fastest of many, since whatever else the machine does can only add to them.
 #pragma once
 
 #include <benchmark/benchmark.h>
