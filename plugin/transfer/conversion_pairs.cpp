@@ -1,5 +1,6 @@
 #include "plugin/transfer/conversion_pairs.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -71,6 +72,19 @@ Status WithinChroma(const TransferRegion& region, uint8_t* /*scratch*/) {
     return Call(Primitive, part);
 }
 
+/// Between YUY2 and UYVY, for a primitive that stops at the last whole pair. An RGB image of odd width
+/// has one pixel more, whose two bytes change places like all the others.
+template <auto Primitive>
+Status SwapEveryPixel(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize size) {
+    const Status status = Primitive(src, srcStep, dst, dstStep, size);
+    if (status != StatusOk || size.width % 2 == 0) return status;
+
+    const int64_t last = 2 * int64_t{size.width - 1};
+    for (int64_t y = 0; y < size.height; ++y)
+        std::reverse_copy(src + y * srcStep + last, src + y * srcStep + last + 2, dst + y * dstStep + last);
+    return StatusOk;
+}
+
 /// Between RGB24 and UYVY. The image in the middle takes its step from the UYVY side.
 template <auto ToYuy2, auto FromYuy2>
 Status ThroughYuy2(const TransferRegion& region, uint8_t* scratch) {
@@ -132,7 +146,7 @@ constexpr Pair Pairs[] = {
     {Uyvy,  Yuy2,   Direct<ConvertUyvyToYuy2>},
     {Uyvy,  Uyvy,   Copy},
     {Uyvy,  Rgb32,  Direct<ConvertUyvyToRgb32>},
-    {Uyvy,  Rgb24,  ThroughYuy2<ConvertUyvyToYuy2, ConvertYuy2ToRgb24>},
+    {Uyvy,  Rgb24,  ThroughYuy2<SwapEveryPixel<ConvertUyvyToYuy2>, ConvertYuy2ToRgb24>},
 
     {Yvyu,  I420,   Direct<ConvertYvyuToI420>},
     {Yvyu,  Yvyu,   Copy},
@@ -145,7 +159,7 @@ constexpr Pair Pairs[] = {
 
     {Rgb24, I420,   Direct<ConvertRgb24ToI420>},
     {Rgb24, Yuy2,   Direct<ConvertRgb24ToYuy2>},
-    {Rgb24, Uyvy,   ThroughYuy2<ConvertRgb24ToYuy2, ConvertYuy2ToUyvy>},
+    {Rgb24, Uyvy,   ThroughYuy2<ConvertRgb24ToYuy2, SwapEveryPixel<ConvertYuy2ToUyvy>>},
     {Rgb24, Rgb32,  Direct<Copy8uC3ToC4>},
     {Rgb24, Rgb24,  Copy},
 };

@@ -160,6 +160,20 @@ TEST(ConvertImage, StopsAtTheLastPixelOfAnOddWidth) {
     EXPECT_EQ(Convert(yuy2, rgb), S_OK);
 }
 
+TEST(ConvertImage, CarriesAnOddLastPixelThroughBothSteps) {
+    const Picture rgb({eQFCC_RGB24, 3, -2, 0}, Random().Noise(24));
+    const Picture yuy2({eQFCC_YUY2, 4, 2, 0});
+    const Picture uyvy({eQFCC_UYVY, 4, 2, 0});
+    ASSERT_EQ(Convert(rgb, yuy2), S_OK);
+    ASSERT_EQ(Convert(rgb, uyvy), S_OK);
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(uyvy.bytes()[i], yuy2.bytes()[i ^ 1]) << i;
+
+    const Picture fromUyvy(rgb.desc);
+    ASSERT_EQ(Convert(yuy2, rgb), S_OK);
+    ASSERT_EQ(Convert(uyvy, fromUyvy), S_OK);
+    for (size_t i = 0; i < 24; ++i) EXPECT_EQ(fromUyvy.bytes()[i], i % 12 < 9 ? rgb.bytes()[i] : Old) << i;
+}
+
 TEST(ConvertImage, AnOddLastRowOfI420BorrowsTheChromaAboveIt) {
     const Picture src({eQFCC_I420, 4, 3, 0},
                       {81, 81, 81, 81, 81, 81, 81, 81, 81, 81, 81, 81, 90, 90, 0, 240, 240, 0});
