@@ -168,6 +168,15 @@ TEST_F(FrameRoadTest, WithoutMemoryAFrameGetsItsBrightnessAndKeepsItsAlpha) {
     EXPECT_NE(Process(props, pixels), expected) << "It recovers";
 }
 
+TEST_F(FrameRoadTest, WithoutMemoryAlphaIsSparedInRowsOfAnyLength) {
+    Set(QG_BRIGHT_CONT_PARAM{1, 1, 0, 0, 1});
+    Set(SomeColor);
+    Bytes pixels(10, 7);
+    const Q_VID_PROPS props = VideoProps(eQFCC_ARGB32, 1, 2, 5);
+    WithFailedAllocation(0, [&] { return Process(props, pixels.data(), pixels.data()); });
+    EXPECT_EQ(pixels, (Bytes{255, 255, 255, 7, 7, 255, 255, 255, 7, 7}));
+}
+
 TEST_F(FrameRoadTest, AStreamAllocatesOnlyForAlpha) {
     Set(SomeBrightCont);
     Set(SomeColor);
