@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -35,8 +36,12 @@ public:
 
     HRESULT FrameClone(IQFrame** clone, eQFrameClone cloneType, eQFCC pixelFormat) override {
         if (cloneType != eQFC_Full || pixelFormat != eQFCC_Default) return E_NOTIMPL;
-        *clone = new PlainFrame(props_, pixels_);
-        return S_OK;
+        try {
+            *clone = new PlainFrame(props_, pixels_);
+            return S_OK;
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;  // The caller is the plug-in, and no exception may pass through it.
+        }
     }
 
     HRESULT FrameGetPropsAndVideo(Record*, Q_AV_PROPS* props, void*, void*, int* videoBytes,

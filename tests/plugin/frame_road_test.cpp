@@ -91,6 +91,21 @@ TEST_F(FrameRoadTest, CopesWithAFailingHostAndKeepsNoReference) {
     EXPECT_EQ(plugin_->OnMediaFlush(0, nullptr, 0), S_OK);
 }
 
+TEST_F(FrameRoadTest, AFrameGoesOutUnlessThereIsNoMemoryForItsClone) {
+    Set(SomeColor);
+    const platform::ComPtr<IQFrame> frame(
+        new example::PlainFrame(VideoProps(eQFCC_ARGB32, 2, 1, 8), Bytes(8, 16)));
+    // The clone and its pixels, then the alpha plane and the intermediate.
+    for (const int failAt : {0, 1, 2, 3}) {
+        IQFrame* received = nullptr;
+        EXPECT_EQ(WithFailedAllocation(
+                      failAt, [&] { return plugin_->OnMediaReceive(0, nullptr, frame.get(), &received); }),
+                  failAt < 2 ? E_NOINTERFACE : S_OK);
+        const platform::ComPtr<IQFrame> adjusted(received);
+        EXPECT_EQ(adjusted && FirstByte(*adjusted) == 16, failAt >= 2) << failAt;
+    }
+}
+
 TEST(FrameAccess, ThePixelsAreBehindSlot27) {
     // In this ABI a pointer to a virtual member holds its offset in the table, plus one.
     const auto method = &IQFrameAccess::FrameGetPropsAndVideo;
