@@ -133,6 +133,7 @@ TEST_P(BlendTest, ChromaTakesTheMeanAlphaOfItsPair) {
 }
 
 TEST_P(BlendTest, ScalesAndMixesRows) {
+    EXPECT_EQ(EmptyKernelSse2(), 0);
     Check("Invert", 1, 16, Unary(InvertBytesSse2), [](const Sample& s) { return 255 - s.src; });
     Check("MulRow", 1, 16, Unary(With(MulRowSse2, k1)),
           [&](const Sample& s) { return Capped(s.src * k1[s.i % 4]) >> 8; });

@@ -206,6 +206,22 @@ TEST(ConvertImage, ReportsWhatWentWrong) {
     EXPECT_TRUE(GuardedBuffer::IsUntouched(yuy2.memory.bytes()));
 }
 
+TEST(ConversionNeedsScratch, GoesByThePairAndTheFlag) {
+    const struct {
+        uint32_t from, to;
+        bool withoutFlag, withFlag;
+    } cases[] = {
+        {eQFCC_HDYC, eQFCC_RGB24, true, true},   {eQFCC_RGB24, eQFCC_UYVY, true, true},
+        {eQFCC_YV12, eQFCC_RGB32, true, true},   {eQFCC_I420, eQFCC_RGB32, false, false},
+        {eQFCC_UYVY, FourccRgb555, false, true}, {eQFCC_UYVY, eQFCC_RGB32, false, false},
+        {eQFCC_YVYU, eQFCC_ARGB32, false, true}, {eQFCC_YVYU, eQFCC_I420, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConversionNeedsScratch(false, c.from, c.to), c.withoutFlag) << &c - cases;
+        EXPECT_EQ(ConversionNeedsScratch(true, c.from, c.to), c.withFlag) << &c - cases;
+    }
+}
+
 TEST(ClipConversionRects, CutsBothSidesAlike) {
     const ImageDesc rgb = {eQFCC_RGB32, 11, -8, 0};
     const ImageDesc yuv = {eQFCC_YUY2, 6, 6, 0};

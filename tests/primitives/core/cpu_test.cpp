@@ -170,6 +170,7 @@ TEST_P(ThisCpuTest, ProbesAgreeWithTheCompilersOwn) {
     EXPECT_EQ(CpuHasSsse3(), ProcessorHasLevel(2));
     EXPECT_EQ(CpuHasSse41(), ProcessorHasLevel(3));
     EXPECT_EQ(CpuHasAvx(), ProcessorHasLevel(4));
+    EXPECT_EQ(CpuHasCpuid(), 1);
     EXPECT_EQ(CpuHasLongMode(), 1);
     EXPECT_NE(CpuReadTsc(), 0U);
 }
