@@ -9,12 +9,6 @@ namespace tintora::TINTORA_LEVEL::composition {
 
 inline constexpr uint8_t Opaque = 255;
 
-/// Masks for a vector of 16-bit lanes, and for one of pixels.
-struct AlphaCompConstants {
-    static constexpr uint16_t EvenBytes = 0x00FF;
-    static constexpr U32x4 AlphaBytes = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
-};
-
 /// Sixteen bytes with room to be multiplied. Parting even from odd bytes takes a mask and a shift,
 /// where unpacking and packing would take shuffles. A single byte needs no such help.
 struct WideBytes {
@@ -23,7 +17,7 @@ struct WideBytes {
 };
 
 inline WideBytes Widen(U8x16 bytes) {
-    return {As<U16x8>(bytes) & AlphaCompConstants::EvenBytes, As<U16x8>(bytes) >> 8};
+    return {As<U16x8>(bytes) & 0xFF, As<U16x8>(bytes) >> 8};
 }
 
 inline U8x16 Narrow(WideBytes wide) {
@@ -68,11 +62,6 @@ using TINTORA_LEVEL::AddSaturated;
 
 inline uint8_t AddSaturated(uint8_t a, uint8_t b) {
     return a + Min(b, Complement(a));
-}
-
-/// The colour bytes of `colors` with the alpha bytes of `alphas`.
-inline U8x16 WithAlphaOf(U8x16 alphas, U8x16 colors) {
-    return Select(AlphaCompConstants::AlphaBytes, alphas, colors);
 }
 
 }  // namespace tintora::TINTORA_LEVEL::composition

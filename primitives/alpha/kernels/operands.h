@@ -29,7 +29,7 @@ struct PixelAlpha {
     const uint8_t* row;
 
     WideBytes At(auto slice) const {
-        const U16x8 alphas = Shuffle<1, 1, 3, 3, 5, 5, 7, 7>(Widen(slice.Read(row)).odd);
+        const U16x8 alphas = SecondOfPairs(Widen(slice.Read(row)).odd);
         return {alphas, alphas};
     }
 };
@@ -50,7 +50,7 @@ auto Premultiply(auto slice, Operand<Alpha> source) {
 /// A pixel's alpha must not scale itself, so byte 3 gets the factor 255.
 WideBytes Premultiply(auto slice, Operand<PixelAlpha> source) {
     const WideBytes alphas = source.alpha.At(slice);
-    const WideBytes byte3 = Widen(As<U8x16>(AlphaCompConstants::AlphaBytes));
+    const WideBytes byte3 = Widen(As<U8x16>(AlphaBytes));
     return Scale(Widen(slice.Read(source.row)), {alphas.even, alphas.odd | byte3.odd});
 }
 

@@ -113,7 +113,7 @@ void ConvertFourByteRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
     for (; IsVectorLevel && x + 4 <= pixels; x += 4) {
         const U32x4 hls = Approximate<From, GroupMethod<From>>(Load<U32x4>(src + 4 * x));
         if (merges) {
-            Store(dst + 4 * x, hls | (Load<U32x4>(dst + 4 * x) & 0xFF000000));
+            Store(dst + 4 * x, WithAlphaOf(Load<U32x4>(dst + 4 * x), hls));
         } else {
             for (int i = 0; i < 4; ++i) StoreLow<3>(dst + 4 * (x + i), U32x4{hls[i]});
         }

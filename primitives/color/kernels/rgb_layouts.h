@@ -20,7 +20,7 @@ struct RgbPairs {
 
 template <typename T>
 TINTORA_INLINE T ClampToByte(T value) {
-    return Min(Max(value, T{}), T{} + 255);
+    return Clamp(value, T{}, T{} + 255);
 }
 
 inline Bgr<int> ReadBgr(const uint8_t* from) {

@@ -11,21 +11,6 @@ TINTORA_INLINE V SplatPairs(LaneOf<V> first, LaneOf<V> second) {
     return V{first, second, first, second, first, second, first, second};
 }
 
-template <typename V>
-TINTORA_INLINE V FirstOfPairs(V words) {
-    return Shuffle<0, 0, 2, 2, 4, 4, 6, 6>(words);
-}
-
-template <typename V>
-TINTORA_INLINE V SecondOfPairs(V words) {
-    return Shuffle<1, 1, 3, 3, 5, 5, 7, 7>(words);
-}
-
-template <typename V>
-TINTORA_INLINE V SwapPairs(V words) {
-    return Shuffle<1, 0, 3, 2, 5, 4, 7, 6>(words);
-}
-
 /// A * first + B * second of each pair, exactly. The multiplier takes 16-bit factors, so a larger one
 /// is split, and part of it moved into the words, which must have room for that.
 template <int A, int B>

@@ -135,10 +135,35 @@ TINTORA_INLINE V InterleaveHigh(V a, V b) {
     return InterleaveFrom<LaneCount<V> / 2>(a, b, std::make_integer_sequence<int, LaneCount<V>>());
 }
 
+/// Eight words as four pairs: one of each pair in both places, or the two exchanged.
+template <typename V>
+TINTORA_INLINE V FirstOfPairs(V words) {
+    return Shuffle<0, 0, 2, 2, 4, 4, 6, 6>(words);
+}
+
+template <typename V>
+TINTORA_INLINE V SecondOfPairs(V words) {
+    return Shuffle<1, 1, 3, 3, 5, 5, 7, 7>(words);
+}
+
+template <typename V>
+TINTORA_INLINE V SwapPairs(V words) {
+    return Shuffle<1, 0, 3, 2, 5, 4, 7, 6>(words);
+}
+
 /// The bits of `ifSet` where `mask` is 1 and those of `ifClear` elsewhere.
 template <typename Mask, typename V>
 TINTORA_INLINE V Select(Mask mask, V ifSet, V ifClear) {
     return As<V>((As<Mask>(ifSet) & mask) | (As<Mask>(ifClear) & ~mask));
+}
+
+/// Byte 3 of each of four pixels.
+inline constexpr U32x4 AlphaBytes = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
+
+/// The colour bytes of `colors` with the alpha bytes of `alphas`.
+template <typename V>
+TINTORA_INLINE V WithAlphaOf(V alphas, V colors) {
+    return Select(AlphaBytes, alphas, colors);
 }
 
 // Changing the lane width. Widening keeps the value; packing saturates.
@@ -196,6 +221,11 @@ template <typename V>
 TINTORA_INLINE V Max(V a, V b) {
     if constexpr (std::is_same_v<V, F32x4>) return _mm_max_ps(a, b);
     return a > b ? a : b;
+}
+
+template <typename V>
+TINTORA_INLINE V Clamp(V v, V lowest, V highest) {
+    return Min(Max(v, lowest), highest);
 }
 
 TINTORA_INLINE U8x16 AddSaturated(U8x16 a, U8x16 b) {

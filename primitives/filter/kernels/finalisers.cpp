@@ -19,7 +19,7 @@ void Finalise(FilterSumRow sums, Sample* dst, Quotient quotient) {
             Store(dst + m, low);
             Store(dst + m + 8, high);
         } else if constexpr (KeepAlpha) {
-            Store(dst + m, Select(Splat<U32x4>(0xFF000000), Load<U8x16>(dst + m), PackU8(low, high)));
+            Store(dst + m, WithAlphaOf(Load<U8x16>(dst + m), PackU8(low, high)));
         } else {
             Store(dst + m, PackU8(low, high));
         }

@@ -33,7 +33,7 @@ struct ScaledQuotient {
         // Floats this large have no fraction, so the addition rounds, and does so without a call.
         constexpr float Integral = 0x1.8p23f;
         const float rounded = static_cast<float>(sum) * multiplier + Integral - Integral;
-        return static_cast<int32_t>(Min(Max(rounded, -Limit), Limit));
+        return static_cast<int32_t>(Clamp(rounded, -Limit, Limit));
     }
 
     /// An overflow converts to INT32_MIN, which is wrong only at the top.
@@ -56,7 +56,7 @@ template <typename Sample>
 TINTORA_INLINE Sample SaturateQuotient(int32_t quotient) {
     constexpr int32_t Lowest = std::numeric_limits<Sample>::min();
     constexpr int32_t Highest = std::numeric_limits<Sample>::max();
-    return static_cast<Sample>(Min(Max(quotient, Lowest), Highest));
+    return static_cast<Sample>(Clamp(quotient, Lowest, Highest));
 }
 
 }  // namespace tintora::TINTORA_LEVEL
