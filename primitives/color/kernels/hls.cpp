@@ -2,35 +2,53 @@
 #include "primitives/color/implementations.h"
 #include "primitives/color/kernels/rgb_layouts.h"
 #include "primitives/core/checks.h"
+#include "primitives/core/kernels/runs.h"
 
 namespace tintora::TINTORA_LEVEL {
 namespace {
 
 enum class Order { Bgr, Rgb };
 
-/// What hue, lightness and saturation are made of, for one pixel or four. Channels run from 0 to `white`.
-template <typename T>
-struct Hexcone {
-    T sum;     ///< Of the largest and the smallest channel: twice the lightness.
-    T chroma;  ///< Their difference.
-    T range;   ///< The largest chroma that this lightness allows.
-    T sector;  ///< The hue of the largest channel's primary, in degrees. Red wins a tie, then green.
-    T lean;    ///< How far the hue lies from there: `chroma` is 60 degrees.
+/// Red, green and blue of four pixels, from 0 to 255.
+template <Order From>
+Bgr<F32x4> Channels(U32x4 pixels) {
+    const auto byte = [pixels](int i) { return ToFloat(As<I32x4>(pixels >> 8 * i & 0xFF)); };
+    return {byte(From == Order::Bgr ? 0 : 2), byte(1), byte(From == Order::Bgr ? 2 : 0)};
+}
 
-    Hexcone(T r, T g, T b, float white) {
-        const T max = Max(Max(r, g), b);
-        const T min = Min(Min(r, g), b);
+/// What hue, lightness and saturation are made of. Channels run from 0 to `white`.
+struct Hexcone {
+    F32x4 sum;     ///< Of the largest and the smallest channel: twice the lightness.
+    F32x4 chroma;  ///< Their difference.
+    F32x4 range;   ///< The largest chroma that this lightness allows.
+    F32x4 sector;  ///< The hue of the largest channel's primary, in degrees. Red wins a tie, then green.
+    F32x4 lean;    ///< How far the hue lies from there: `chroma` is 60 degrees.
+
+    Hexcone(Bgr<F32x4> channels, float white) {
+        const auto [b, g, r] = channels;
+        const F32x4 max = Max(Max(r, g), b);
+        const F32x4 min = Min(Min(r, g), b);
         sum = max + min;
         chroma = max - min;
         range = Min(sum, 2 * white - sum);
-        sector = r == max ? T{} : g == max ? T{} + 120 : T{} + 240;
+        sector = r == max ? F32x4{} : g == max ? Splat<F32x4>(120) : Splat<F32x4>(240);
         lean = r == max ? g - b : g == max ? b - r : r - g;
     }
 };
 
-template <typename T>
-T WrapHue(T degrees) {
+/// Only a grey has a divisor below one step of a channel, which is 1 or 1/255. Its numerators are 0,
+/// and so are its hue and saturation.
+F32x4 NonZero(F32x4 divisor) {
+    return Max(divisor, Splat<F32x4>(1.0F / 512));
+}
+
+F32x4 WrapHue(F32x4 degrees) {
     return degrees < 0 ? degrees + 360 : degrees;
+}
+
+/// Four pixels of H, L, S and a zero byte.
+U32x4 JoinHls(I32x4 hue, I32x4 lightness, I32x4 saturation) {
+    return As<U32x4>(hue | lightness << 8 | saturation << 16);
 }
 
 // Level 0 divides.
@@ -38,19 +56,29 @@ T WrapHue(T degrees) {
 /// BGRX works on channels from 0 to 1 and rounds just short of a half. RGBX keeps the bytes' scale,
 /// in which lightness is exact.
 template <Order From>
-void DividePixel(const uint8_t* src, uint8_t* dst) {
-    constexpr bool Unit = From == Order::Bgr;
-    constexpr float Half = Unit ? 0.499999F : 0.5F;
-    const auto channel = [src](int i) { return Unit ? src[i] / 255.0F : src[i]; };
-    const Hexcone<float> cone(channel(Unit ? 2 : 0), channel(1), channel(Unit ? 0 : 2), Unit ? 1 : 255);
+U32x4 Divide(U32x4 pixels) {
+    constexpr float White = From == Order::Bgr ? 1 : 255;
+    constexpr float Half = From == Order::Bgr ? 0.499999F : 0.5F;
+    constexpr float Scale = 255 / White;
+    const auto [b, g, r] = Channels<From>(pixels);
+    const Hexcone cone({b / Scale, g / Scale, r / Scale}, White);
 
-    const bool grey = cone.chroma == 0;
-    const float hue = grey ? 0 : WrapHue(cone.lean * 60 / cone.chroma + cone.sector);
-    const float saturation = grey ? 0 : cone.chroma / cone.range;
-    const auto toByte = [](float value) { return static_cast<uint8_t>(value + Half); };
-    dst[0] = toByte(hue * 255 / 360);
-    dst[1] = toByte(0.5F * cone.sum * (Unit ? 255 : 1));
-    dst[2] = toByte(saturation * 255);
+    const F32x4 hue = WrapHue(cone.lean * 60 / NonZero(cone.chroma) + cone.sector);
+    const F32x4 saturation = cone.chroma / NonZero(cone.range);
+    return JoinHls(Truncate(hue * 255 / 360 + Half), Truncate(0.5F * cone.sum * Scale + Half),
+                   Truncate(saturation * 255 + Half));
+}
+
+/// Touches only bytes 0 to 2 of each pixel.
+template <Order From>
+void DivideRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels, ptrdiff_t stride) {
+    const auto read = [=](ptrdiff_t x) { return LoadLow<U32x4, 3>(src + x * stride)[0]; };
+    const auto write = [=](ptrdiff_t x, uint32_t hls) { StoreLow<3>(dst + x * stride, U32x4{hls}); };
+    const auto single = [=](ptrdiff_t x) { write(x, Divide<From>(U32x4{read(x)})[0]); };
+    WalkRun<4>(pixels, 0, single, [=](ptrdiff_t x) {
+        const U32x4 hls = Divide<From>(U32x4{read(x), read(x + 1), read(x + 2), read(x + 3)});
+        for (int i = 0; i < 4; ++i) write(x + i, hls[i]);
+    });
 }
 
 // The vector levels multiply by the processor's approximate reciprocal.
@@ -67,22 +95,18 @@ F32x4 Reciprocal(F32x4 x) {
     return Refined ? (r + r) - x * r * r : r;
 }
 
-/// Four pixels into H, L, S and a zero byte. The reciprocal is too good to carry any of them past 255.
+/// The reciprocal is too good to carry any of the three past 255.
 template <Order From, Method How>
 U32x4 Approximate(U32x4 pixels) {
-    const auto channel = [pixels](int i) { return ToFloat(As<I32x4>(pixels >> 8 * i & 0xFF)); };
-    const Hexcone<F32x4> cone(channel(From == Order::Bgr ? 2 : 0), channel(1),
-                              channel(From == Order::Bgr ? 0 : 2), 255);
-
-    // Only a grey has a divisor below 1. Its numerators are 0, and so are its hue and saturation.
-    const auto inverse = [](F32x4 divisor) { return Reciprocal<How.refined>(Max(divisor, Splat<F32x4>(1))); };
+    const Hexcone cone(Channels<From>(pixels), 255);
+    const auto inverse = [](F32x4 divisor) { return Reciprocal<How.refined>(NonZero(divisor)); };
     const F32x4 turn =
         How.scalesFirst ? cone.lean * (60 * inverse(cone.chroma)) : cone.lean * 60 * inverse(cone.chroma);
     const F32x4 hue = WrapHue(turn + cone.sector) * (255.0F / 360);
     const F32x4 saturation = inverse(cone.range) * cone.chroma * 255;
 
-    const auto toBytes = [](F32x4 v) { return As<U32x4>(How.roundsToEven ? RoundToEven(v) : Truncate(v)); };
-    return toBytes(hue) | toBytes(0.5F * cone.sum) << 8 | toBytes(saturation) << 16;
+    const auto whole = [](F32x4 v) { return How.roundsToEven ? RoundToEven(v) : Truncate(v); };
+    return JoinHls(whole(hue), whole(0.5F * cone.sum), whole(saturation));
 }
 
 /// From level 3 on, RGBX rounds where everything else truncates.
@@ -92,55 +116,54 @@ constexpr bool Rounds = (From == Order::Rgb) && HasSse41;
 template <Order From>
 constexpr Method GroupMethod = {.refined = false, .scalesFirst = Rounds<From>, .roundsToEven = Rounds<From>};
 
-/// Converts the pixels from `x` on, one at a time.
 template <Order From, bool RoundsToEven>
-void ConvertSingles(const uint8_t* src, uint8_t* dst, ptrdiff_t x, ptrdiff_t pixels, ptrdiff_t stride) {
-    for (; x < pixels; ++x) {
-        if constexpr (IsVectorLevel) {
-            constexpr Method Single = {.refined = true, .scalesFirst = false, .roundsToEven = RoundsToEven};
-            StoreLow<3>(dst + x * stride, Approximate<From, Single>(LoadLow<U32x4, 3>(src + x * stride)));
-        } else {
-            DividePixel<From>(src + x * stride, dst + x * stride);
-        }
-    }
+void ApproximatePixel(const uint8_t* src, uint8_t* dst) {
+    constexpr Method Single = {.refined = true, .scalesFirst = false, .roundsToEven = RoundsToEven};
+    StoreLow<3>(dst, Approximate<From, Single>(LoadLow<U32x4, 3>(src)));
 }
 
 template <Order From>
-void ConvertFourByteRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
+void ApproximateFourByteRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
     // Byte 3 is read and written back, except in a BGRX row that does not lie on whole words.
     const bool merges = From == Order::Rgb || IsAligned(dst, 4);
-    ptrdiff_t x = 0;
-    for (; IsVectorLevel && x + 4 <= pixels; x += 4) {
+    const auto single = [=](ptrdiff_t x) { ApproximatePixel<From, Rounds<From>>(src + 4 * x, dst + 4 * x); };
+    WalkRun<4>(pixels, 0, single, [=](ptrdiff_t x) {
         const U32x4 hls = Approximate<From, GroupMethod<From>>(Load<U32x4>(src + 4 * x));
         if (merges) {
             Store(dst + 4 * x, WithAlphaOf(Load<U32x4>(dst + 4 * x), hls));
         } else {
             for (int i = 0; i < 4; ++i) StoreLow<3>(dst + 4 * (x + i), U32x4{hls[i]});
         }
-    }
-    ConvertSingles<From, Rounds<From>>(src, dst, x, pixels, 4);
+    });
 }
 
-void ConvertThreeByteRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
-    ptrdiff_t x = 0;
-    for (; x + RgbBlockPixels <= pixels; x += RgbBlockPixels) {
+void ApproximateThreeByteRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
+    const auto single = [=](ptrdiff_t x) { ApproximatePixel<Order::Rgb, false>(src + 3 * x, dst + 3 * x); };
+    WalkRun<RgbBlockPixels>(pixels, 0, single, [=](ptrdiff_t x) {
         const RgbPairs block = Rgb24Form::ReadBlock(src + 3 * x);
         const U32x4 even = Approximate<Order::Rgb, GroupMethod<Order::Rgb>>(block.even);
         const U32x4 odd = Approximate<Order::Rgb, GroupMethod<Order::Rgb>>(block.odd);
         Rgb24Form::Write(dst + 3 * x, RgbQuads{InterleaveLow(even, odd), InterleaveHigh(even, odd)});
+    });
+}
+
+void ConvertBgrxToHlsRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels) {
+    if (IsVectorLevel) {
+        ApproximateFourByteRow<Order::Bgr>(src, dst, pixels);
+    } else {
+        DivideRow<Order::Bgr>(src, dst, pixels, 4);
     }
-    ConvertSingles<Order::Rgb, false>(src, dst, x, pixels, 3);
 }
 
 }  // namespace
 
 void ConvertRgbxToHlsRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pixels, int pixelStride) {
     if (!IsVectorLevel) {
-        ConvertSingles<Order::Rgb, false>(src, dst, 0, pixels, pixelStride);
+        DivideRow<Order::Rgb>(src, dst, pixels, pixelStride);
     } else if (pixelStride == 4) {
-        ConvertFourByteRow<Order::Rgb>(src, dst, pixels);
+        ApproximateFourByteRow<Order::Rgb>(src, dst, pixels);
     } else {
-        ConvertThreeByteRow(src, dst, pixels);
+        ApproximateThreeByteRow(src, dst, pixels);
     }
 }
 
@@ -156,7 +179,7 @@ Status ConvertRgbxToHls(const uint8_t* src, int srcStep, uint8_t* dst, int dstSt
 Status ConvertBgrxToHls(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi) {
     if (const Status status = CheckRegion(roi, src, dst)) return status;
     if (srcStep <= 0 || dstStep <= 0) return StatusBadStep;
-    ForEachRow(roi, ConvertFourByteRow<Order::Bgr>, ConstPlane(src, srcStep), Plane(dst, dstStep));
+    ForEachRow(roi, ConvertBgrxToHlsRow, ConstPlane(src, srcStep), Plane(dst, dstStep));
     return StatusOk;
 }
 

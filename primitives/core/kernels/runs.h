@@ -1,4 +1,4 @@
-// What the data-movement kernels share for working along a run of bytes or elements.
+// What kernels share for working along a run of bytes or elements.
 #pragma once
 
 #include <bit>

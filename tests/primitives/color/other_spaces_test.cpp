@@ -91,10 +91,11 @@ TEST(PlainHlsTest, KnownColours) {
 }
 
 TEST(PlainHlsTest, RowKernelTakesThreeBytePixels) {
-    const Bytes rgb = {255, 0, 0, 10, 20, 30};
-    Bytes hls(6);
-    L0::ConvertRgbxToHlsRow(rgb.data(), hls.data(), 2, 3);
-    EXPECT_EQ(hls, (Bytes{0, 128, 255, 149, 20, 128}));
+    const Bytes rgb = {255, 0, 0, 0, 0, 255, 0, 0, 0, 1, 0, 0, 10, 20, 30};
+    const TestImage src(rgb, 1);
+    const TestImage dst(15, 1);
+    L0::ConvertRgbxToHlsRow(src.data(), dst.data(), 5, 3);
+    EXPECT_EQ(dst.Samples(), (Bytes{0, 128, 255, 170, 128, 255, 0, 0, 0, 0, 1, 255, 149, 20, 128}));
 }
 
 /// Whether `hls` can come from a reciprocal that is as good as the processor promises.
