@@ -39,9 +39,10 @@ template <typename Reordering>
 Status Reorder(ConstPlane src, Plane dst, ImageSize roi, int minimumHeight, bool mayStream) {
     if (const Status status = CheckRegionAtLeast(roi, {2, minimumHeight}, src.data, dst.data)) return status;
     const bool streams = IsVectorLevel && mayStream && should_stream::Repacking(roi.height, dst, src);
-    for (ptrdiff_t y = 0; y < roi.height; ++y) {
-        ReorderRow<Reordering>(src.Row(y), dst.Row(y), roi.width / 2, streams);
-    }
+    const auto row = [=](const uint8_t* from, uint8_t* to, ptrdiff_t width) {
+        ReorderRow<Reordering>(from, to, width / 2, streams);
+    };
+    ForEachRow(roi, row, src, dst);
     if (streams) StreamFence();
     return StatusOk;
 }
