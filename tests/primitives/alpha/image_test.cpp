@@ -135,19 +135,5 @@ TEST_P(AlphaImageTest, RefusesPointersThenSizesThenTheOperator) {
     EXPECT_TRUE(image.IsUntouched());
 }
 
-// Takes 2 GiB and seconds for each level, so it runs only with --gtest_also_run_disabled_tests. The row
-// walk's own test covers the count in every run.
-TEST_P(AlphaImageTest, DISABLED_ReachesTheEndOfARowOf2GiB) {
-    constexpr ImageSize Roi = {(1 << 29) + 1, 1};
-    const GuardedBuffer row(size_t{4} * Roi.width);
-    uint8_t* const p = row.data();
-
-    row.bytes().back() = 100;
-    ASSERT_EQ(AlphaComp8uC4(p, 0, p, 0, p, 0, Roi, AlphaCompPlusPremul), StatusOk);
-    EXPECT_EQ(row.bytes().back(), 200);
-    ASSERT_EQ(AlphaPremulConst8uC4(51, p, 0, Roi), StatusOk);
-    EXPECT_EQ(row.bytes().back(), 40);
-}
-
 }  // namespace
 }  // namespace tintora::test
