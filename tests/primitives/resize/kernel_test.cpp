@@ -218,6 +218,49 @@ TEST_P(ResizeKernelTest, EverySlotMatchesTheModelToTheBit) {
     });
 }
 
+// Rounding to an integer hides the last bits of an ordinary sum. Two huge weights that cancel on a flat
+// image swallow the low bits of whatever is added between them, so each order gives its own integers.
+TEST_P(ResizeKernelTest, TheOrderOfEverySumShowsInIntegers) {
+    Random random;
+    ForEachKernel([&](Family family, ResizeDataKind kind, ResizeLayoutType layout) {
+        const int taps = TapsOf(family);
+        if (kind == Kind32f || taps < 4 || family == Family::Cubic) return;
+        for (const bool vertical : {false, false, false, true, true}) {
+            Scene scene = RandomScene(family, kind, layout, vertical ? 5 : 23, random);
+            std::fill(scene.samples.begin(), scene.samples.end(), 1.0f);
+            for (Target& target : vertical ? scene.columns : scene.rows) target.weights = Identity(family);
+            for (Target& target : vertical ? scene.rows : scene.columns) {
+                for (float& weight : target.weights) weight = random.Between(0, 50);
+                const int first = random.Between(0, taps - 1);
+                target.weights[first] = 0x1p27f;
+                target.weights[(first + random.Between(1, taps - 1)) % taps] = -0x1p27f;
+            }
+            ASSERT_EQ(Resized(scene), ModelKernel(scene, Level())) << (vertical ? "rows" : "columns");
+        }
+    });
+}
+
+TEST_P(ResizeKernelTest, FloatsAreNeitherClampedNorFlushed) {
+    using Limits = std::numeric_limits<float>;
+    const Floats extremes = {
+        Infinity, -Infinity, Limits::max(), Limits::denorm_min(), -0.0f, Limits::signaling_NaN()};
+    Random random;
+    ForEachKernel([&](Family family, ResizeDataKind kind, ResizeLayoutType layout) {
+        if (kind != Kind32f) return;
+        for (const float extreme : extremes) {
+            Scene scene = RandomScene(family, kind, layout, 13, random);
+            for (float& sample : scene.samples) sample = random.Between(0, 15) == 0 ? extreme : 0;
+            Floats result = Resized(scene);
+            const Floats expected = ModelKernel(scene, Level());
+            // A copy keeps the bits of a NaN. Which of two a sum keeps is up to the compiler.
+            for (size_t i = 0; i < result.size() && family != Family::Nearest; ++i) {
+                if (std::isnan(result[i]) && std::isnan(expected[i])) result[i] = expected[i];
+            }
+            ASSERT_TRUE(SameBytes(BytesOf(result), BytesOf(expected))) << extreme;
+        }
+    });
+}
+
 TEST_P(ResizeKernelTest, WithoutRowsOrColumnsNoImageIsTouched) {
     ForEachKernel([](Family family, ResizeDataKind kind, ResizeLayoutType layout) {
         const Scene scene = RowScene(family, kind, layout, {}, {{}});
