@@ -36,11 +36,10 @@ public:
         : request_(request),
           rows_(rows),
           columns_(columns),
-          rowOffsets_(rows.Count()),
-          colOffsets_(columns.Count()) {}
+          offsets_(int64_t{rows.Count()} + columns.Count()) {}
 
     Status Run(int interpolation, const ResizeLevel& level) const {
-        if (!rowOffsets_ || !colOffsets_) return StatusOutOfMemory;
+        if (!offsets_) return StatusOutOfMemory;
         const ResizeKernelTable& table = level.kernels;
         const ResizeDataKind kind = request_.kind;
         const bool isC1 = request_.PlaneLayout() == C1;
@@ -55,9 +54,12 @@ public:
     }
 
 private:
+    ptrdiff_t* RowOffsets() const { return offsets_.data(); }
+    ptrdiff_t* ColOffsets() const { return offsets_.data() + rows_.Count(); }
+
     Status Nearest(ResizeNearestKernelFn kernel) const {
-        rows_.Plain(rowOffsets_.data(), nullptr);
-        columns_.Plain(colOffsets_.data(), nullptr);
+        rows_.Plain(RowOffsets(), nullptr);
+        columns_.Plain(ColOffsets(), nullptr);
         return RunOnPlanes(kernel);
     }
 
@@ -97,12 +99,14 @@ private:
         const int64_t ringStep = (rowValues + Gap - 1) / Gap * Gap + Gap;
 
         const WorkBuffer<typename Filter::Weights> rowWeights(rows_.Count());
+        if (!rowWeights) return StatusOutOfMemory;
         const WorkBuffer<typename Filter::Weights> colWeights(columns_.Count());
+        if (!colWeights) return StatusOutOfMemory;
         const WorkBuffer<typename Filter::Value> ring(Filter::Taps * ringStep);
-        if (!rowWeights || !colWeights || !ring) return StatusOutOfMemory;
+        if (!ring) return StatusOutOfMemory;
 
-        weigh(rows_, rowOffsets_.data(), rowWeights.data());
-        weigh(columns_, colOffsets_.data(), colWeights.data());
+        weigh(rows_, RowOffsets(), rowWeights.data());
+        weigh(columns_, ColOffsets(), colWeights.data());
         filter.rowWeights = rowWeights.data();
         filter.colWeights = colWeights.data();
         for (int k = 0; k < Filter::Taps; ++k) filter.rowBuffers[k] = &ring[k * ringStep];
@@ -118,8 +122,8 @@ private:
                     .dstStep = InSamples(request_.dstStep, request_.kind),
                     .dstWidth = columns_.Count(),
                     .dstHeight = rows_.Count(),
-                    .rowOffsets = rowOffsets_.data(),
-                    .colOffsets = colOffsets_.data(),
+                    .rowOffsets = RowOffsets(),
+                    .colOffsets = ColOffsets(),
                     .layout = request_.PlaneLayout()});
         }
         return StatusOk;
@@ -128,8 +132,7 @@ private:
     const ResizeRequest& request_;
     ResizeAxisMap rows_;
     ResizeAxisMap columns_;
-    WorkBuffer<ptrdiff_t> rowOffsets_;
-    WorkBuffer<ptrdiff_t> colOffsets_;
+    WorkBuffer<ptrdiff_t> offsets_;  ///< The rows' and then the columns'.
 };
 
 }  // namespace

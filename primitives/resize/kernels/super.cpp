@@ -79,9 +79,11 @@ Status Average(const ResizeSuperArgs& args, const Steps<Entry>& steps) {
     const bool fractionalColumns = (args.mode & SuperFractionalColumns) != 0;
 
     const WorkBuffer<Entry> entries(rowWidth * stride + SpareEntries);
+    if (!entries) return StatusOutOfMemory;
     const WorkBuffer<Entry> sums(args.dstWidth * stride + SpareEntries);
+    if (!sums) return StatusOutOfMemory;
     const WorkBuffer<AreaCover> covers(fractionalColumns ? args.dstWidth : 0);
-    if (!entries || !sums || (fractionalColumns && !covers)) return StatusOutOfMemory;
+    if (fractionalColumns && !covers) return StatusOutOfMemory;
 
     Clear(entries.data(), rowWidth * stride + SpareEntries);
     if (fractionalColumns) {

@@ -257,20 +257,28 @@ TEST_P(ResizeCoreTest, RefusesWithoutWriting) {
     EXPECT_TRUE(dst.IsUntouched());
 }
 
-TEST_P(ResizeCoreTest, AnyFailedAllocationLeavesTheDestinationAlone) {
+TEST_P(ResizeCoreTest, AnyFailedAllocationEndsTheCallAndLeavesTheDestinationAlone) {
+    const struct {
+        int interpolation;
+        double xFactor, yFactor;
+    } cases[] = {{InterpolationNearest, 100, 10}, {InterpolationLinear, 100, 10},
+                 {InterpolationCubic, 100, 10},   {InterpolationLanczos, 100, 10},
+                 {InterpolationSuper, 0.5, 0.5},  {InterpolationSuper, 0.4, 0.4}};
     const Bytes src(64, 7);
-    for (const int interpolation : Interpolations) {
+    for (const auto& c : cases) {
         for (int failAt = 0;; ++failAt) {
+            SCOPED_TRACE(testing::Message() << "case " << &c - cases << ", request " << failAt);
             const FailingAllocator heap(failAt);
             const TestImage dst(800, 80);
             const Status status = Resize8uC1(src.data(), {8, 8}, 8, {0, 0, 8, 8}, dst.data(), dst.step(),
-                                             {800, 80}, 100, 10, interpolation);
+                                             {800, 80}, c.xFactor, c.yFactor, c.interpolation);
             if (heap.requests() <= failAt) {
                 EXPECT_EQ(status, StatusOk);
                 EXPECT_LT(heap.bytesRequested(), 64u * (800 + 80)) << "Work memory grows with the area";
                 break;
             }
             EXPECT_EQ(status, StatusOutOfMemory);
+            EXPECT_EQ(heap.requests(), failAt + 1);
             EXPECT_TRUE(dst.IsUntouched());
         }
     }

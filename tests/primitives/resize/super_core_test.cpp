@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "tests/primitives/resize/fixtures.h"
-#include "tests/support/failing_allocator.h"
 
 namespace tintora::test {
 namespace {
@@ -119,10 +118,6 @@ TEST_P(ResizeSuperEntryTest, RefusesWithoutWriting) {
     EXPECT_EQ(resize(std::nan(""), 0.5), StatusBadInterpolation);
     EXPECT_EQ(resize(0, 0.5), StatusBadFactor);
     EXPECT_EQ(resize(1, 0.08), StatusEmptyDestination);
-    for (int request = 0; request < 3; ++request) {
-        const FailingAllocator heap(request);
-        EXPECT_EQ(resize(0.4, 0.4), StatusOutOfMemory);
-    }
 
     // The size of this row of entries is 64 modulo 2^32.
     constexpr int Wide = (1 << 28) + 4;
