@@ -3,9 +3,14 @@
 
 #include "primitives/core/dispatch.h"
 #include "primitives/resize/kernel_table.h"
+#include "primitives/resize/resize.h"
 #include "primitives/resize/super_kernels.h"
 
 namespace tintora {
+
+TINTORA_IMPLEMENTATIONS(Resize8uC1)
+TINTORA_IMPLEMENTATIONS(Resize8uC3)
+TINTORA_IMPLEMENTATIONS(Resize8uC4)
 
 TINTORA_AT_ALL_LEVELS(extern const ResizeKernelTable ResizeKernels;)
 

@@ -1,38 +1,25 @@
 #include "primitives/resize/resize.h"
 
-#include "primitives/resize/resize_core.h"
-#include "primitives/resize/super_core.h"
+#include "primitives/resize/implementations.h"
 
 namespace tintora {
-namespace {
-
-/// Sends a request to the core that serves it, with the current level's kernels.
-Status Resize(const ResizeRequest& request, int interpolation) {
-    const ResizeLevel& level = ResizeLevels[DispatchLevel];
-    if (interpolation == InterpolationSuper && OnlyReduces(request)) {
-        return ResizeSuperCore(request, level.superKernels);
-    }
-    return ResizeCore(request, {interpolation}, level);
-}
-
-}  // namespace
 
 Status Resize8uC1(const uint8_t* src, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* dst,
                   int dstStep, ImageSize dstRoiSize, double xFactor, double yFactor, int interpolation) {
-    return Resize({{src}, srcSize, srcStep, srcRoi, {dst}, dstStep, dstRoiSize, xFactor, yFactor, C1},
-                  interpolation);
+    return Dispatch<TINTORA_LEVELS(Resize8uC1)>(src, srcSize, srcStep, srcRoi, dst, dstStep, dstRoiSize,
+                                                xFactor, yFactor, interpolation);
 }
 
 Status Resize8uC3(const uint8_t* src, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* dst,
                   int dstStep, ImageSize dstRoiSize, double xFactor, double yFactor, int interpolation) {
-    return Resize({{src}, srcSize, srcStep, srcRoi, {dst}, dstStep, dstRoiSize, xFactor, yFactor, C3},
-                  interpolation);
+    return Dispatch<TINTORA_LEVELS(Resize8uC3)>(src, srcSize, srcStep, srcRoi, dst, dstStep, dstRoiSize,
+                                                xFactor, yFactor, interpolation);
 }
 
 Status Resize8uC4(const uint8_t* src, ImageSize srcSize, int srcStep, ImageRect srcRoi, uint8_t* dst,
                   int dstStep, ImageSize dstRoiSize, double xFactor, double yFactor, int interpolation) {
-    return Resize({{src}, srcSize, srcStep, srcRoi, {dst}, dstStep, dstRoiSize, xFactor, yFactor, C4},
-                  interpolation);
+    return Dispatch<TINTORA_LEVELS(Resize8uC4)>(src, srcSize, srcStep, srcRoi, dst, dstStep, dstRoiSize,
+                                                xFactor, yFactor, interpolation);
 }
 
 }  // namespace tintora

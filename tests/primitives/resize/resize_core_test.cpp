@@ -178,6 +178,23 @@ TEST_P(ResizeCoreTest, GivesKnownPictures) {
               (Bytes{40, 40, 40, 44, 40, 22, 40, 120, 200, 218, 200, 196, 200, 200, 200}));
 }
 
+TEST_P(ResizeCoreTest, AnEntryPointRunsItsOwnLevelsKernels) {
+    // Halfway up a step of a ramp every result is a tie, which the levels' rounding errors break differently.
+    Bytes ramp;
+    for (int i = 0; i < 16 * 16; ++i) ramp.push_back(i % 16 * 3 + i / 16 * 13);
+    const auto byCore = [&](int level) {
+        Bytes dst(31 * 31);
+        const ResizeRequest request = {{ramp.data()}, {16, 16}, 16,       {0, 0, 16, 16},
+                                       {dst.data()},  31,       {31, 31}, 31.0 / 16,
+                                       31.0 / 16,     C1};
+        EXPECT_EQ(ResizeCore(request, {InterpolationLanczos}, ResizeLevels[level]), StatusOk);
+        return dst;
+    };
+    const Bytes actual = Resized(ramp, {16, 16}, 31.0 / 16, 31.0 / 16, {31, 31}, InterpolationLanczos);
+    EXPECT_EQ(actual, byCore(Level()));
+    EXPECT_EQ(actual == byCore(0), Level() == 0);
+}
+
 TEST_P(ResizeCoreTest, ASmallImageGetsASimplerInterpolation) {
     const struct {
         int side, asked, used;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "primitives/resize/implementations.h"
 #include "primitives/resize/super_core.h"
 #include "tests/primitives/resize/fixtures.h"
 
@@ -134,7 +135,7 @@ protected:
             {src},        r.from,     srcStep,  {0, 0, r.from.width, r.from.height},
             {dst.data()}, dst.step(), r.To(),   r.XFactor(),
             r.YFactor(),  layout,     KindOf<T>};
-        EXPECT_EQ(ResizeSuperCore(request, AtLevel(TINTORA_LEVELS(ResizeSuperKernels))), StatusOk);
+        EXPECT_EQ(ResizeSuperCore(request, ResizeLevels[Level()].superKernels), StatusOk);
     }
 
     /// Reduces a C1 image. If there are samples for one row only, every row is that one.
