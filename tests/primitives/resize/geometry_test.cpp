@@ -40,6 +40,26 @@ TEST_F(ResizeGeometryTest, AnEarlierCheckHidesEveryLaterOne) {
     }
 }
 
+TEST_F(ResizeGeometryTest, BothAxesAreChecked) {
+    ResizeRequest r = request_;
+    const struct {
+        int32_t& field;
+        int32_t value;
+        Status status;
+    } cases[] = {
+        {r.srcSize.width, 0, StatusBadSize},      {r.srcSize.height, 0, StatusBadSize},
+        {r.srcRoi.x, -1, StatusBadSize},          {r.srcRoi.y, -1, StatusBadSize},
+        {r.srcRoi.width, 0, StatusBadSize},       {r.srcRoi.height, 0, StatusBadSize},
+        {r.srcRoi.x, 10, StatusRoiOutsideSource}, {r.srcRoi.y, 20, StatusRoiOutsideSource},
+        {r.dstSize.width, 0, StatusBadSize},      {r.dstSize.height, 0, StatusBadSize},
+    };
+    for (const auto& c : cases) {
+        r = request_;
+        c.field = c.value;
+        EXPECT_EQ(CheckResizeRequest(r), c.status) << &c - cases;
+    }
+}
+
 TEST_F(ResizeGeometryTest, EveryPlaneInUseMustExist) {
     request_.planar = true;
     request_.src[3] = nullptr;
