@@ -10,8 +10,9 @@ namespace {
 void ProcessFrame(benchmark::State& state, eQFCC fcc, std::optional<QG_BRIGHT_CONT_PARAM> brightCont,
                   std::optional<QG_COLOR_PARAM> color) {
     void* object = nullptr;
-    if (FAILED(plugin::CCoTintora::Create(nullptr, IID_ITintora, &object)))
+    if (FAILED(plugin::CCoTintora::Create(nullptr, IID_ITintora, &object))) {
         return state.SkipWithError("No plug-in");
+    }
     const platform::ComPtr<ITintora> settings(static_cast<ITintora*>(object));
     if (brightCont) settings->SetBrightContParam(&*brightCont, 1, 0);
     if (color) settings->SetColorParam(&*color, 1, 0);

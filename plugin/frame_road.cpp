@@ -101,8 +101,9 @@ void CCoTintora::RunBrightContStage(const FrameInWork& frame) {
 
     // Every fourth byte is alpha only when counted from a row's true start, wherever that lies.
     pass.SpareAlpha();
-    for (int64_t y = 0; y < frame.layout.rows(); ++y)
+    for (int64_t y = 0; y < frame.layout.rows(); ++y) {
         pass(frame.pixels + y * frame.layout.rowStep(), 4 * frame.layout.width());
+    }
 }
 
 HRESULT CCoTintora::RunColorStage(FrameInWork& frame) {

@@ -89,8 +89,9 @@ private:
 inline HRESULT RunThroughPlugin(IQPlugin& plugin, const Q_VID_PROPS& props, std::vector<uint8_t>& pixels) {
     const platform::ComPtr<IQFrame> frame(new PlainFrame(props, pixels));
     IQFrame* received = nullptr;
-    if (const HRESULT result = plugin.OnMediaReceive(0, nullptr, frame.get(), &received); FAILED(result))
+    if (const HRESULT result = plugin.OnMediaReceive(0, nullptr, frame.get(), &received); FAILED(result)) {
         return result;
+    }
     const platform::ComPtr<IQFrame> adjusted(received);
 
     LONG size = 0;

@@ -73,8 +73,9 @@ void FilterRawFrames(IQPlugin& plugin, const RawStream& stream) {
 
         Check(RunThroughPlugin(plugin, frame.props, pixels), "the plug-in refused a frame");
         for (const auto& row : frame.rows) std::fwrite(&pixels[row.offset], 1, row.bytes, stdout);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             throw std::runtime_error("cannot write the output");
+        }
     }
 }
 

@@ -23,8 +23,9 @@ HRESULT AdjustColorThroughYuy2(uint8_t* src, uint8_t* dst, const FrameLayout& la
     // YUY2 comes in pairs. The conversions stop at the RGB side's last pixel, and so does the pass.
     const ImageDesc yuy2 = {eQFCC_YUY2, layout.width() + layout.width() % 2,
                             std::min(BandRows, layout.rows()), 0};
-    if (const HRESULT grown = CBLOBHolderAllocate(intermediate, ImageBufferSize(&yuy2)); FAILED(grown))
+    if (const HRESULT grown = CBLOBHolderAllocate(intermediate, ImageBufferSize(&yuy2)); FAILED(grown)) {
         return grown;
+    }
     uint8_t* const band = CBLOBHolderGetPtr(intermediate);
     const int64_t step = ImageRowBytes(&yuy2);
 

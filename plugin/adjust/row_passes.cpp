@@ -92,8 +92,9 @@ bool ColorPass::IsNeutral() const {
 
 void ColorPass::operator()(uint8_t* row, int32_t bytes) const {
     if (chromaGain_ != NoGain) ContrastRow(row, row, bytes, chromaGain_.data(), Pivots.data());
-    if (lumaGain_ != NoGain || levels_ != NoOffset)
+    if (lumaGain_ != NoGain || levels_ != NoOffset) {
         MulAddRow(row, row, bytes, lumaGain_.data(), levels_.data());
+    }
 }
 
 }  // namespace tintora::plugin

@@ -31,8 +31,9 @@ int LookupColumnSumsSse2(int32_t sums[4], const int32_t* leaving, const int32_t*
     for (int64_t i = 0; i < int64_t{4} * count; i += 4) {
         int32_t indices[4];
         Store(indices, box);
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 4; ++c) {
             dst[i + c] = static_cast<uint8_t>(std::min<uint64_t>(table[indices[c]], 255));
+        }
         box = _mm_add_epi32(box, _mm_sub_epi32(Load(entering + i), Load(leaving + i)));
     }
     Store(sums, box);

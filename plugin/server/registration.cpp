@@ -71,8 +71,9 @@ HRESULT RegisterTypeLibrary(HMODULE module) {
     if (const HRESULT result = GetModulePath(module, path); FAILED(result)) return result;
     path = LoadablePath(path);
     ITypeLib* loaded = nullptr;
-    if (const HRESULT result = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &loaded); FAILED(result))
+    if (const HRESULT result = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &loaded); FAILED(result)) {
         return result;
+    }
     const platform::ComPtr<ITypeLib> library(loaded);
     return RegisterTypeLib(library.get(), path.data(), nullptr);
 }

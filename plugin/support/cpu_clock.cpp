@@ -28,8 +28,9 @@ std::optional<Sample> SampleAcrossSleep(ReadClock read, int64_t countsPerSecond,
 
 std::optional<Sample> SampleBestClock() {
     if (const int64_t frequency = platform::PerformanceCounterFrequency().value_or(0); frequency > 0) {
-        if (const auto sample = SampleAcrossSleep(platform::ReadPerformanceCounter, frequency, 10))
+        if (const auto sample = SampleAcrossSleep(platform::ReadPerformanceCounter, frequency, 10)) {
             return sample;
+        }
     }
     return SampleAcrossSleep(platform::ReadMilliseconds, 1000, 40);
 }

@@ -67,8 +67,9 @@ Status WithinChroma(const TransferRegion& region, uint8_t* /*scratch*/) {
     part.size.height = 1;
     part.dst.planes[0] += int64_t{lastRow} * part.dst.steps[0];
     part.src.planes[0] += int64_t{lastRow} * part.src.steps[0];
-    for (const int chroma : {1, 2})
+    for (const int chroma : {1, 2}) {
         part.src.planes[chroma] += int64_t{lastRow / 2 - 1} * part.src.steps[chroma];
+    }
     return Call(Primitive, part);
 }
 
@@ -80,8 +81,9 @@ Status SwapEveryPixel(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep
     if (status != StatusOk || size.width % 2 == 0) return status;
 
     const int64_t last = 2 * int64_t{size.width - 1};
-    for (int64_t y = 0; y < size.height; ++y)
+    for (int64_t y = 0; y < size.height; ++y) {
         std::reverse_copy(src + y * srcStep + last, src + y * srcStep + last + 2, dst + y * dstStep + last);
+    }
     return StatusOk;
 }
 

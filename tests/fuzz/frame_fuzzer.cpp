@@ -52,8 +52,9 @@ void SendFrame(Input& input, ITintora& settings, IQPlugin& frames) {
     Require(example::RunThroughPlugin(frames, props, after) == S_OK, "a frame comes back");
     Require(colorIsOn || brightContIsOn || after == before, "with both sets off, nothing changes");
     if (colorIsOn && props.fccType == eQFCC_ARGB32 && props.nRowBytes % 4 == 0) {
-        for (size_t i = 3; i < before.size(); i += 4)
+        for (size_t i = 3; i < before.size(); i += 4) {
             Require(after[i] == before[i], "the colour set keeps alpha");
+        }
     }
 }
 

@@ -96,8 +96,9 @@ Outcome Channel(Input& input, Images& images, ImageSize roi) {
 Outcome Fill(Input& input, Images& images, ImageSize roi) {
     constexpr int64_t Value = 0x0102'0304'0506'0708;
     constexpr auto Low = static_cast<int32_t>(Value);
-    if (input.OneIn(3))
+    if (input.OneIn(3)) {
         return {SetVector64s(Value, AnyPointer{images.Add(8 * roi.width, 1).data}, roi.width)};
+    }
     if (input.OneIn(2)) return {SetVector32s(Low, AnyPointer{images.Add(4 * roi.width, 1).data}, roi.width)};
     const auto dst = images.Add(4 * roi.width, roi.height);
     return {Set32sC1(Low, AnyPointer{dst.data}, dst.step, roi)};

@@ -35,8 +35,9 @@ protected:
     BlendTest() {
         const int limit = GetParam();
         for (int16_t* coefficients : {k1, k2}) {
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 8; ++i) {
                 coefficients[i] = static_cast<int16_t>(random.Between(-limit / 4, limit));
+            }
         }
         for (int16_t& p : pivot) p = static_cast<int16_t>(random.Between(-20, 270));
         random.Fill(black);

@@ -54,8 +54,9 @@ std::vector<int> TwoBars(uint32_t fcc, bool bottomUp) {
     std::vector<int> out;
     const auto rows = [&](int count, int repeats, const std::function<std::vector<int>(Colour)>& unit) {
         for (int i = 0; i < count * repeats; ++i) {
-            for (const int value : unit((i < count * repeats / 2) != bottomUp ? Top : Bottom))
+            for (const int value : unit((i < count * repeats / 2) != bottomUp ? Top : Bottom)) {
                 out.push_back(value);
+            }
         }
     };
     using V = std::vector<int>;

@@ -21,8 +21,9 @@ TEST(ImageDesc, RowBytesBecomeAPitch) {
         {eQFCC_RGB24, 2882, 960}, {eQFCC_NV12, 1920, 1920}, {FourccYvu9, 18, 16},
         {eQFCC_YUY2, -8, -4},     {0x12345678, 100, 0},     {eQFCC_RGB8, INT32_MAX, INT32_MAX},
     };
-    for (const auto& [fcc, rowBytes, pitch] : cases)
+    for (const auto& [fcc, rowBytes, pitch] : cases) {
         EXPECT_EQ(PitchPixelsFromRowBytes(fcc, rowBytes), pitch) << fcc;
+    }
 }
 
 TEST(ImageDesc, SizesArePaddedAndNeverWrap) {

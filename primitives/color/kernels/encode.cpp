@@ -55,8 +55,9 @@ void EncodePackedRow(const uint8_t* src, uint8_t* dst, ptrdiff_t width) {
 
 template <typename Form, typename Layout, Target To>
 Status EncodePacked(ConstPlane src, Plane dst, ImageSize roi) {
-    if (const Status status = CheckRegionAtLeast(roi, {To.minimumWidth, 1}, src.data, dst.data))
+    if (const Status status = CheckRegionAtLeast(roi, {To.minimumWidth, 1}, src.data, dst.data)) {
         return status;
+    }
     ForEachRow(roi, EncodePackedRow<Form, Layout, To>, src, dst);
     return StatusOk;
 }

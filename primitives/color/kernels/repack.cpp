@@ -30,8 +30,9 @@ template <typename Reordering>
 void ReorderRow(const uint8_t* src, uint8_t* dst, ptrdiff_t pairs, bool streams) {
     ptrdiff_t i = 0;
 #pragma GCC unroll 4
-    for (; i < (pairs & ~3); i += 4)
+    for (; i < (pairs & ~3); i += 4) {
         StoreOrStream(dst + 4 * i, Reordering::Of(Load<U16x8>(src + 4 * i)), streams);
+    }
     for (; i < pairs; ++i) Store(dst + 4 * i, Reordering::Of(Load<uint32_t>(src + 4 * i)));
 }
 

@@ -76,8 +76,9 @@ void CopyVector32Row(const uint8_t* src, uint8_t* dst, ptrdiff_t bytes, bool str
 }
 
 void Copy2D(ConstPlane src, Plane dst, Extent bytes, bool streaming) {
-    if (!streaming || bytes.width < BlockBytes)
+    if (!streaming || bytes.width < BlockBytes) {
         return ForEachRow(bytes, CopyRun<MoveAvoidingAliases>, src, dst);
+    }
     ForEachRow(bytes, CopyRun<StreamReadingAhead>, src, dst);
     StreamFence();
 }

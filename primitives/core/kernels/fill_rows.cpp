@@ -22,8 +22,9 @@ void FillRun(const uint8_t* pattern, uint8_t* dst, ptrdiff_t bytes) {
     U8x16 windows[Period];
     for (int v = 0; v < Period; ++v) windows[v] = window(i + v * VectorBytes);
     for (; i + BlockBytes <= bytes; i += BlockBytes) {
-        for (int v = 0; v < BlockVectors; ++v)
+        for (int v = 0; v < BlockVectors; ++v) {
             StoreOrStream(dst + i + v * VectorBytes, windows[v % Period], Streaming);
+        }
     }
     for (; i + VectorBytes <= bytes; i += VectorBytes) Store(dst + i, window(i));
 

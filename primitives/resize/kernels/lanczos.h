@@ -50,7 +50,7 @@ void LanczosEdgeColumns(const T* src, Columns<ResizeTapWeights6> columns, float*
         for (int c = 0; c < ResizedChannels(layout); ++c) {
             SixFloats taps;
             for (int k = 0; k < 6; ++k) {
-                taps.tap[k] = Load<T>(src + Min(Max(first + k, -leftAvail), rightAvail - 1) * stride + c);
+                taps.tap[k] = Load<T>(src + Clamp(first + k, -leftAvail, rightAvail - 1) * stride + c);
             }
             *out++ = first < -leftAvail ? FoldLeft(-leftAvail - first, columns.weights[x], taps, dotProduct)
                                         : FoldRight(first + 6 - rightAvail, columns.weights[x], taps,
@@ -91,7 +91,7 @@ void ResizeLanczos(const ResizeKernelArgs& args, const ResizeLanczosFilter& filt
     const float* lastFilled = nullptr;
     ptrdiff_t lastRow = 0;
     const auto fill = [&](ptrdiff_t rowOffset, float* ringRow) {
-        const ptrdiff_t row = Min(Max(rowOffset, Min(topRow, bottomRow)), Max(topRow, bottomRow));
+        const ptrdiff_t row = Clamp(rowOffset, Min(topRow, bottomRow), Max(topRow, bottomRow));
         if (lastFilled && row == lastRow) {
             CopyVector32(lastFilled, ringRow, int64_t{args.dstWidth} * ResizedChannels(args.layout));
         } else {

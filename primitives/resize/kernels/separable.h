@@ -43,8 +43,9 @@ void WriteAC4Row(T* dst, ptrdiff_t pixels, Vert vert, const Weights& weights, Wi
     for (ptrdiff_t first = 0; first < pixels; first += PiecePixels) {
         const ptrdiff_t count = Min(pixels - first, PiecePixels);
         vert(piece, 3 * count, weights, window);
-        for (ptrdiff_t x = 0; x < count; ++x)
+        for (ptrdiff_t x = 0; x < count; ++x) {
             std::memcpy(dst + 4 * (first + x), piece + 3 * x, 3 * sizeof(T));
+        }
         for (const Value*& row : window.tap) row += 3 * count;
     }
 }

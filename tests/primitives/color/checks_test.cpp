@@ -53,8 +53,9 @@ TEST_P(ConversionChecksTest, RefusesRegionsBelowTheMinimum) {
         EXPECT_EQ(call({c.minimum.width - 1, 4}), StatusBadSize);
         EXPECT_EQ(call({INT32_MIN, 0}), StatusBadSize);
         const Status withoutRows = c.minimum.height == 0 ? StatusOk : StatusBadSize;
-        for (const int height : {c.minimum.height - 1, 0, INT32_MIN})
+        for (const int height : {c.minimum.height - 1, 0, INT32_MIN}) {
             EXPECT_EQ(call({4, height}), withoutRows);
+        }
         EXPECT_EQ(dst.Samples(), untouched);
     }
 }

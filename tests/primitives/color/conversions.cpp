@@ -82,8 +82,9 @@ Picture::Picture(Format format, ImageSize size, const Placement& placement, bool
     : format(format), size(size) {
     const auto half = [roundsUp](int n) { return std::max(1, (n + roundsUp) / 2); };
     byteSizes_.push_back({size.width * PixelBytes(format), size.height});
-    if (IsPlanar(format))
+    if (IsPlanar(format)) {
         byteSizes_.resize(3, {half(size.width), Is420(format) ? half(size.height) : size.height});
+    }
 
     for (size_t k = 0; k < byteSizes_.size(); ++k) {
         Placement own = placement;
@@ -156,8 +157,9 @@ std::span<const Conversion> Decoders() {
 
 std::vector<Conversion> AllConversions() {
     std::vector<Conversion> all(std::begin(OtherSpaceTable), std::end(OtherSpaceTable));
-    for (const auto group : {Repackers(), Encoders(), Decoders()})
+    for (const auto group : {Repackers(), Encoders(), Decoders()}) {
         all.insert(all.end(), group.begin(), group.end());
+    }
     return all;
 }
 

@@ -126,8 +126,9 @@ TEST(PlainDecodeTest, Yuy2ToRgb32IsExactForEveryColour) {
         ASSERT_EQ(ConvertYuy2ToRgb32(src, 0, reinterpret_cast<uint8_t*>(dst), 0, {Width, 1}, Alpha),
                   StatusOk);
         for (int x = 0; x < Width; ++x) {
-            if (dst[x] != PixelBits(Rgb32, PlainYuy2(x, u, v)))
+            if (dst[x] != PixelBits(Rgb32, PlainYuy2(x, u, v))) {
                 FAIL() << "YUV " << x << ' ' << +u << ' ' << +v;
+            }
         }
     }
 }

@@ -44,8 +44,9 @@ void EncodePixel(int level, const Picture& src, const Picture& dst, int x, int y
         r += pixel[2];
     }
     dst.U(x, y) = Chroma(28770 * b, 19071 * g, 9699 * r, rows * columns, dst.format, false, inLanes);
-    if (columns == 2)
+    if (columns == 2) {
         dst.V(x, y) = Chroma(28770 * r, 24117 * g, 4653 * b, rows * 2, dst.format, true, inLanes);
+    }
 }
 
 TINTORA_LEVEL_SUITE(EncodeTest, 0);

@@ -42,8 +42,9 @@ TEST_P(RepackTest, LargeImagesGiveTheSameBytes) {
         .name = "shifted", .flush = Flush::Start, .gap = 8, .stepMultiple = 0x18000};
     constexpr Placement OffStep = {.name = "drifting", .flush = Flush::Start, .stepMultiple = 0x18008};
     for (const char* name : {"Yuy2ToUyvy", "Yuy2ToYvyu", "Yv12ToYuy2", "Yv12ToUyvy"}) {
-        for (const Placement& to : {Aligned, OffStart, OffStep})
+        for (const Placement& to : {Aligned, OffStart, OffStep}) {
             CheckAgainstModel(Named(name), MoveSamples, {127, 5}, Aligned, to);
+        }
         CheckAgainstModel(Named(name), MoveSamples, {127, 5}, OffStep, Aligned);
     }
 }

@@ -30,8 +30,9 @@ void CheckMasked(int bytes, MaskedRow* set, MaskedRow* copy) {
                 const TestImage dst(count * bytes, 1, {.gap = gap}, random);
                 Bytes expected = dst.Samples();
                 for (int i = 0; i < count; ++i) {
-                    if (mask.data()[i] != 0)
+                    if (mask.data()[i] != 0) {
                         std::memcpy(&expected[i * bytes], src.data() + i * srcStride, bytes);
+                    }
                 }
                 kernel(src.data(), dst.data(), count, mask.data());
                 EXPECT_TRUE(SameBytes(dst.Samples(), expected)) << (kernel == set ? "set" : "copy");

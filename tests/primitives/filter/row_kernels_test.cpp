@@ -28,8 +28,9 @@ Taps RandomTaps(const std::vector<int>& plan, Random& random) {
 std::vector<FilterTapGroup> Packed(Taps taps) {
     taps.push_back(12345);
     std::vector<FilterTapGroup> groups;
-    for (size_t i = 0; i + 1 < taps.size(); i += 2)
+    for (size_t i = 0; i + 1 < taps.size(); i += 2) {
         groups.push_back(FilterTapGroup::Of(taps[i], taps[i + 1]));
+    }
     return groups;
 }
 
@@ -38,8 +39,9 @@ std::vector<FilterTapGroup> PackedForTwoRows(const Taps& taps, const std::vector
     auto next = taps.begin();
     for (const int passTaps : plan) {
         int16_t previous = 0;
-        for (int i = 0; i < passTaps; ++i, previous = *next++)
+        for (int i = 0; i < passTaps; ++i, previous = *next++) {
             groups.push_back(FilterTapGroup::Of(previous, *next));
+        }
         groups.push_back(FilterTapGroup::Of(previous, 0));
     }
     return groups;

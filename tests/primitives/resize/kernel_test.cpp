@@ -155,8 +155,9 @@ Scene RowScene(Family family, ResizeDataKind kind, ResizeLayoutType layout, cons
                std::vector<Target> columns) {
     Scene scene = {family, kind, layout, {8, 8}, {}, std::move(columns), {{2, Identity(family)}}};
     const int rowSamples = SamplesInRow(layout, 8);
-    for (int i = 0; i < 8 * rowSamples; ++i)
+    for (int i = 0; i < 8 * rowSamples; ++i) {
         scene.samples.push_back(row[i % rowSamples / PixelStride(layout)]);
+    }
     return scene;
 }
 

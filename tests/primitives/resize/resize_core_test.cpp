@@ -153,8 +153,9 @@ TEST_P(ResizeCoreTest, ServesEveryKindAndLayoutWithStepsAndShifts) {
                 ExpectRampsSurvive<uint8_t>(interpolation, layout, planar);
                 ExpectRampsSurvive<uint16_t>(interpolation, layout, planar);
                 ExpectRampsSurvive<float>(interpolation, layout, planar);
-                if (interpolation <= InterpolationLinear)
+                if (interpolation <= InterpolationLinear) {
                     ExpectRampsSurvive<int16_t>(interpolation, layout, planar);
+                }
             }
         }
     }

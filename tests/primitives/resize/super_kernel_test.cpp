@@ -115,8 +115,9 @@ void ModelAverage(const std::vector<T>& src, const Reduction& r, ResizeLayoutTyp
                 double sum = AddParts(entries, blocks[x], OrderAt(level, layout, xRatio, yRatio), level);
                 if (exact) {
                     sum = 0;
-                    for (const Part& part : blocks[x])
+                    for (const Part& part : blocks[x]) {
                         sum += part.index < r.from.width ? entries[part.index] : 0;
+                    }
                 }
                 const double average = sum * (r.XFactor() * r.YFactor());
                 dst[y * SamplesInRow(layout, r.To().width) + x * stride + c] =
