@@ -33,6 +33,10 @@ inline constexpr Placement Placements[] = {
     {.name = "upwards", .padding = 3, .upwards = true},
 };
 
+inline const Placement& RandomPlacement(Random& random) {
+    return Placements[random.Next() % std::size(Placements)];
+}
+
 std::ostream& operator<<(std::ostream& out, const Placement& placement);
 
 /// Row widths that reach every mix of lead-in, whole blocks and tail, for blocks of up to 64 pixels.

@@ -78,6 +78,17 @@ struct Repacking {
             WidenVector<3>(src + x * Narrow, dst + x * Wide);
         });
     }
+
+    /// Either direction over a region. The vector rows need a byte shuffle.
+    template <int SrcBytes, int DstBytes, auto VectorRow>
+    static void Rows(ConstPlane src, Plane dst, Extent pixels) {
+        if constexpr (HasSsse3) {
+            const bool adjacent = RowsAreAdjacent(src, SrcBytes, dst, DstBytes, pixels);
+            ForEachRow(pixels.FusedIf(adjacent), VectorRow, src, dst);
+        } else {
+            ForEachRow(pixels, MovePixels<SrcBytes, DstBytes, Narrow>, src, dst);
+        }
+    }
 };
 
 }  // namespace
@@ -114,23 +125,13 @@ template void CopyAC4Row<uint16_t>(const uint8_t*, uint8_t*, ptrdiff_t);
 template <typename Sample>
 void CopyC3ToC4Rows(ConstPlane src, Plane dst, Extent pixels) {
     using R = Repacking<Sample>;
-    if constexpr (HasSsse3) {
-        ForEachRow(pixels.FusedIf(RowsAreAdjacent(src, R::Narrow, dst, R::Wide, pixels)), R::WidenRow, src,
-                   dst);
-    } else {
-        ForEachRow(pixels, MovePixels<R::Narrow, R::Wide, R::Narrow>, src, dst);
-    }
+    R::template Rows<R::Narrow, R::Wide, R::WidenRow>(src, dst, pixels);
 }
 
 template <typename Sample>
 void CopyC4ToC3Rows(ConstPlane src, Plane dst, Extent pixels) {
     using R = Repacking<Sample>;
-    if constexpr (HasSsse3) {
-        ForEachRow(pixels.FusedIf(RowsAreAdjacent(src, R::Wide, dst, R::Narrow, pixels)), R::NarrowRow, src,
-                   dst);
-    } else {
-        ForEachRow(pixels, MovePixels<R::Wide, R::Narrow, R::Narrow>, src, dst);
-    }
+    R::template Rows<R::Wide, R::Narrow, R::NarrowRow>(src, dst, pixels);
 }
 
 #if TINTORA_LEVEL_NUMBER >= 2

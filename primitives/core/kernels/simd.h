@@ -232,10 +232,6 @@ TINTORA_INLINE U8x16 AddSaturated(U8x16 a, U8x16 b) {
     return As<U8x16>(_mm_adds_epu8(Bits(a), Bits(b)));
 }
 
-TINTORA_INLINE I16x8 AddSaturated(I16x8 a, I16x8 b) {
-    return As<I16x8>(_mm_adds_epi16(Bits(a), Bits(b)));
-}
-
 /// (a + b + 1) / 2, without overflow.
 TINTORA_INLINE U16x8 Average(U16x8 a, U16x8 b) {
     return As<U16x8>(_mm_avg_epu16(Bits(a), Bits(b)));

@@ -70,8 +70,7 @@ TEST_P(AlphaImageTest, ComposesAtEveryWidthAndPlacement) {
         for (const Placement& placement : Placements) {
             const ImageSize roi = {width, 3};
             const TestImage a(4 * width, roi.height, {}, random);
-            const TestImage b(4 * width, roi.height, Placements[random.Next() % std::size(Placements)],
-                              random);
+            const TestImage b(4 * width, roi.height, RandomPlacement(random), random);
             const TestImage dst(4 * width, roi.height, placement);
             for (int op = AlphaCompOver; op <= AlphaCompPlusPremul; ++op) {
                 ASSERT_TRUE(Composes(op, a, b, dst, roi)) << ", " << placement;

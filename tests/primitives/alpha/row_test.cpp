@@ -37,8 +37,7 @@ void CheckRow(const RowCase& c, int count, const Placement& placement, int inPla
     const auto source = [&](int which) -> uint8_t* {
         if ((c.reads & which) == 0) return nullptr;
         if (which == inPlace) return dst.data();
-        return sources.emplace_back(bytes, 1, Placements[random.Next() % std::size(Placements)], random)
-            .data();
+        return sources.emplace_back(bytes, 1, RandomPlacement(random), random).data();
     };
     const Rows rows = {source(A), source(AlphaA), source(B), source(AlphaB), dst.data()};
 

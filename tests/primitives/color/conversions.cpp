@@ -191,7 +191,7 @@ void CheckAgainstModel(const Conversion& c, const Model& model, ImageSize roi, c
 
 void SweepAgainstModel(const Conversion& c, const Model& model) {
     Random random;
-    const auto any = [&] { return Placements[random.Next() % std::size(Placements)]; };
+    const auto any = [&] { return RandomPlacement(random); };
     const auto check = [&](int width, const Placement& from, const Placement& to) {
         CheckAgainstModel(c, model, {width, random.Between(std::max(c.minimum.height, 1), 5)}, from, to);
     };

@@ -41,8 +41,4 @@ std::span<const uint8_t> BytesOf(const std::vector<T>& samples) {
     return {reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * sizeof(T)};
 }
 
-inline const Placement& RandomPlacement(Random& random) {
-    return Placements[random.Next() % std::size(Placements)];
-}
-
 }  // namespace tintora::test
