@@ -6,7 +6,7 @@
 namespace tintora::platform {
 
 /// The processor's own tick count.
-inline int64_t ReadTimeStampCounter() {
+inline int64_t ReadProcessorTicks() {
     return static_cast<int64_t>(__builtin_ia32_rdtsc());
 }
 

@@ -19,11 +19,11 @@ template <typename ReadClock>
 std::optional<Sample> SampleAcrossSleep(ReadClock read, int64_t countsPerSecond, uint32_t milliseconds) {
     const std::optional<int64_t> before = read();
     if (!before) return std::nullopt;
-    const int64_t ticksBefore = platform::ReadTimeStampCounter();
+    const int64_t ticksBefore = platform::ReadProcessorTicks();
     platform::SleepMilliseconds(milliseconds);
     const std::optional<int64_t> after = read();
     if (!after) return std::nullopt;
-    return Sample{platform::ReadTimeStampCounter() - ticksBefore, *after - *before, countsPerSecond};
+    return Sample{platform::ReadProcessorTicks() - ticksBefore, *after - *before, countsPerSecond};
 }
 
 std::optional<Sample> SampleBestClock() {

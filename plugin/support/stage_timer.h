@@ -23,12 +23,12 @@ struct StageTimer {
     }
 
     void Start() {
-        start = platform::ReadTimeStampCounter();
+        start = platform::ReadProcessorTicks();
         if (count == 0) firstStart = start;
     }
 
     void Stop() {
-        lastStop = platform::ReadTimeStampCounter();
+        lastStop = platform::ReadProcessorTicks();
         accumulated += lastStop - start;
         ++count;
     }
