@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "plugin/support/blob_holder.h"
 #include "plugin/support/stage_timer.h"
 #include "plugin/support/virtual_block.h"
@@ -76,6 +77,14 @@ TEST(CpuClock, IsMeasuredInMegahertz) {
     ASSERT_TRUE(MeasureCpuMhz(&mhz, true));
     EXPECT_TRUE(mhz > 10 && mhz < 100'000) << mhz;
     EXPECT_FALSE(MeasureCpuMhz(nullptr, false));
+}
+
+TEST(CpuClock, TakesTheSystemsRecordWhereThereIsOne) {
+    const uint32_t recorded = platform::RecordedCpuMhz();
+    if (recorded == 0) GTEST_SKIP() << "This system keeps no record of the processor's clock";
+    uint32_t mhz = 0;
+    ASSERT_TRUE(MeasureCpuMhz(&mhz, false));
+    EXPECT_EQ(mhz, recorded);
 }
 
 }  // namespace

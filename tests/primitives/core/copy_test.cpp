@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "primitives/core/implementations.h"
+#include "primitives/core/plane.h"
 #include "primitives/core/row_helpers.h"
 #include "tests/support/level_test.h"
 #include "tests/support/test_image.h"
@@ -174,6 +175,18 @@ TEST_P(CopyKernelTest, MovesChannelsAndLeavesTheOthers) {
         AtLevel(L2::CopyC4ToC3Rows<uint16_t>, L3::CopyC4ToC3Rows<uint16_t>, L4::CopyC4ToC3Rows<uint16_t>);
     SweepCopy({"16u C3 to C4", AsCopy(widen, 1), 6, 8, 6});
     SweepCopy({"16u C4 to C3", AsCopy(narrow, 1), 8, 6, 6});
+}
+
+TEST(ExtentTest, CountsTheSamplesOfFusedRowsIn64Bits) {
+    // A gap-free 65536 x 65536 image is one run of 2^32 samples, which a 32-bit product would make 0.
+    ptrdiff_t runs = 0;
+    ptrdiff_t samples = 0;
+    ForEachRow(Extent(ImageSize{65'536, 65'536}).FusedIf(true), [&](ptrdiff_t width) {
+        ++runs;
+        samples = width;
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(samples, ptrdiff_t{1} << 32);
 }
 
 TEST(PlainCopyTest, CopiesForwardsOverAnOverlap) {
