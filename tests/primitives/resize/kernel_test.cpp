@@ -321,23 +321,43 @@ TEST_P(ResizeKernelTest, TheSignOfAZeroSumFollowsTheOrder) {
 }
 
 TEST_P(ResizeKernelTest, GivesKnownCubics) {
-    // Of five columns the first lies in a block and the last in the tail.
-    const auto blockAndTail = [](const std::array<float, 8>& taps, float t, bool vertical) {
+    const struct {
+        ResizeDataKind kind;
+        std::array<float, 8> taps;
+        float t;
+        bool vertical;
+        float block, tail;
+    } cases[] = {
+        {Kind32f, {0, 0, 0, 255}, 0.5f, false, ByLevel(-15.9375f, -15.937499f, -15.937499f), -15.9375f},
+        {Kind32f, {10, 20, 40, 80}, 0.1f, false, 21.385f, ByLevel(21.385f, 21.385f, 21.384998f)},
+        // Only the plain orders give the last tap exactly. Rounding to a sample makes up the shortfall.
+        {Kind32f, {0, 0, 0, 255}, 2, false, ByLevel(255, 254.99998f, 254.99998f), 255},
+        {Kind8u, {0, 0, 0, 255}, 2, false, 255, 255},
+        {Kind32f, {0, 0, 0, 65535}, 2, false, ByLevel(65535, 65534.996f, 65534.996f), 65535},
+        {Kind16u, {0, 0, 0, 65535}, 2, false, 65535, 65535},
+        // Differences of floats are rounded as well, and each order rounds its own.
+        {Kind32f, {0.1f, 0.7f, 0.3f, 0.9f}, 0.5f, false, ByLevel(0.5f, 0.50000006f, 0.50000006f), 0.5f},
+        {Kind32f,
+         {0.1f, 0.7f, 0.3f, 0.9f},
+         0.5f,
+         true,
+         ByLevel(0.5f, 0.50000006f, 0.50000006f),
+         ByLevel(0.5f, 0.5f, 0.49999997f)},
+        // At t = 1 the vector order passes on the third row, the plain ones a float below it.
+        {Kind32f, {0.1f, 0.7f, 0.3f, 0.9f}, 1, true, ByLevel(0.29999998f, 0.3f, 0.3f), 0.29999998f},
+    };
+    for (const auto& c : cases) {
+        // Of five columns the first lies in a block and the last in the tail. Across the pass, the fraction
+        // -1 takes the first tap, which every order passes on exactly.
         Scene scene =
-            RowScene(Family::Cubic, Kind32f, C1, taps, std::vector(5, Target{1, {vertical ? -1 : t}}));
-        scene.rows = {{1, {vertical ? t : -1}}};
-        if (vertical) {
-            for (int i = 0; i < 64; ++i) scene.samples[i] = taps[i / 8];
+            RowScene(Family::Cubic, c.kind, C1, c.taps, std::vector(5, Target{1, {c.vertical ? -1 : c.t}}));
+        scene.rows = {{1, {c.vertical ? c.t : -1}}};
+        if (c.vertical) {
+            for (int i = 0; i < 64; ++i) scene.samples[i] = c.taps[i / 8];
         }
         const Floats result = Resized(scene);
-        return std::pair(result[0], result[4]);
-    };
-    EXPECT_EQ(blockAndTail({0, 0, 0, 255}, 0.5f, false),
-              std::pair(Level() == 0 ? -15.9375f : -15.937499f, -15.9375f));
-    EXPECT_EQ(blockAndTail({10, 20, 40, 80}, 0.1f, false),
-              std::pair(21.385f, Level() == 4 ? 21.384998f : 21.385f));
-    EXPECT_EQ(blockAndTail({0.1f, 0.7f, 0.3f, 0.9f}, 0.5f, true),
-              std::pair(Level() == 0 ? 0.5f : 0.50000006f, Level() == 4 ? 0.49999997f : 0.5f));
+        EXPECT_EQ(std::pair(result[0], result[4]), std::pair(c.block, c.tail)) << "case " << &c - cases;
+    }
 }
 
 TEST_P(ResizeKernelTest, SixTapOrdersShowInBytes) {
@@ -361,9 +381,12 @@ TEST_P(ResizeKernelTest, GivesKnownLanczosEdges) {
         std::array<float, 8> row;
         Target column;
         float expected;
+        int regionX = 0;  ///< Image pixels left of the row's first one.
     } cases[] = {
         {C1, {0, 2, 2 * Tiny, 4}, {0, {0.25, 0.25, 0.5, 0.5, 0.5, -0.25}}, ByLevel(0, Tiny, 0)},
         {C4, {0, 2, 2 * Tiny, 4}, {0, {0.25, 0.25, 0.5, 0.5, 0.5, -0.25}}, ByLevel(0, Tiny, Tiny)},
+        {C1, {0, 2, 0, 2 * Tiny, 4}, {1, {0.25, 0.25, 0.5, 0.5, 0.5, -0.25}}, ByLevel(0, Tiny, 0)},
+        {C4, {0, 2, 0, 2 * Tiny, 4}, {1, {0.25, 0.25, 0.5, 0.5, 0.5, -0.25}}, ByLevel(0, Tiny, 0)},
         {C3,
          {7, 128, 200, 1, 51},
          {1, {0.15f, 0.05f, 0.3f, -0.1f, 0.3f, -0.1f}},
@@ -377,10 +400,22 @@ TEST_P(ResizeKernelTest, GivesKnownLanczosEdges) {
          {0, 0, 0, 0, 3, 25, 7, 25},
          {6, {0.2f, 0.1f, 0.4f, -0.1f, 0.3f, 0.2f}},
          ByLevel(above(15.9f, 1), 15.9f, above(15.9f, 2))},
+        // Away from the image's left edge, level 4 adds the three products in tap order, as level 0 does.
+        {AC4,
+         {0, 0, 0, 0, 3, 25, 7, 25},
+         {5, {0.2f, 0.1f, 0.4f, -0.1f, 0.3f, 0.2f}},
+         ByLevel(above(15.9f, 1), 15.9f, above(15.9f, 1)),
+         1},
+        {C4,
+         {0, 0, 0, 0, 3, 25, 7, 25},
+         {4, {0.2f, 0.1f, 0.4f, -0.1f, 0.3f, 0.2f}},
+         ByLevel(above(15.9f, 1), 15.9f, above(15.9f, 1)),
+         2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Resized(RowScene(Family::Lanczos, Kind32f, c.layout, c.row, {c.column}))[0], c.expected)
-            << "case " << &c - cases;
+        Scene scene = RowScene(Family::Lanczos, Kind32f, c.layout, c.row, {c.column});
+        scene.origin.x = c.regionX;
+        EXPECT_EQ(Resized(scene)[0], c.expected) << "case " << &c - cases;
     }
 }
 
