@@ -18,7 +18,9 @@ function(tintora_add_levels library)
     set(objects tintora_level${level})
     add_library(${objects} OBJECT)
     target_compile_definitions(${objects} PRIVATE TINTORA_LEVEL=L${level} TINTORA_LEVEL_NUMBER=${level})
-    target_compile_options(${objects} PRIVATE ${TINTORA_LEVEL_FLAGS_${level}} -fno-exceptions)
+    # Loops start on a cache line, so that a kernel's speed does not depend on where the linker
+    # happens to place its level's code.
+    target_compile_options(${objects} PRIVATE ${TINTORA_LEVEL_FLAGS_${level}} -fno-exceptions -falign-loops=64)
     target_sources(${library} PRIVATE $<TARGET_OBJECTS:${objects}>)
 
     # The linter reads each kernel as the plainest and as the widest level.
