@@ -2,6 +2,7 @@
 #include <climits>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "primitives/alpha/implementations.h"
 #include "tests/primitives/alpha/model.h"
@@ -83,10 +84,10 @@ constexpr int Flags[] = {1, 0, 2, -1};
             AtLevel(TINTORA_VECTOR_LEVELS(Prefix##XorRow)), AtLevel(TINTORA_VECTOR_LEVELS(Prefix##PlusRow))  \
     }
 
-void CheckConstantAlpha(std::decay_t<AlphaCompConstRow> kernel, int unitBytes, int op, int flag) {
-    SCOPED_TRACE(testing::Message() << "operator " << op << ", flag " << flag << ", unit " << unitBytes);
-    constexpr uint8_t alphaA = 77;
-    constexpr uint8_t alphaB = 201;
+void CheckConstantAlpha(std::decay_t<AlphaCompConstRow> kernel, int unitBytes, int op, int flag,
+                        uint8_t alphaA, uint8_t alphaB) {
+    SCOPED_TRACE(testing::Message() << "operator " << op << ", flag " << flag << ", unit " << unitBytes
+                                    << ", alphas " << +alphaA << " and " << +alphaB);
     Check({unitBytes, op == AlphaCompIn || op == AlphaCompOut ? A : A | B,
            [=](const Rows& r, int count) { kernel(r.a, alphaA, r.b, alphaB, r.dst, count, flag); },
            [=](const Rows& r, int i) {
@@ -98,10 +99,14 @@ void CheckConstantAlpha(std::decay_t<AlphaCompConstRow> kernel, int unitBytes, i
 TINTORA_LEVEL_SUITE(AlphaRowTest, 1);
 
 TEST_P(AlphaRowTest, ComposesWithConstantAlphas) {
+    // Opaque and clear alphas make the weights 0 and 255, where a rounding slip would show first.
+    constexpr std::pair<uint8_t, uint8_t> Alphas[] = {{77, 201}, {0, 255}, {255, 0}, {255, 255}};
     for (int op = 0; op < AlphaOperatorCount; ++op) {
         for (const int flag : Flags) {
-            CheckConstantAlpha(OPERATOR_ROWS(AlphaCompConst8uC4)[op], 4, op, flag);
-            CheckConstantAlpha(OPERATOR_ROWS(AlphaCompConst8uC1)[op], 1, op, flag);
+            for (const auto& [alphaA, alphaB] : Alphas) {
+                CheckConstantAlpha(OPERATOR_ROWS(AlphaCompConst8uC4)[op], 4, op, flag, alphaA, alphaB);
+                CheckConstantAlpha(OPERATOR_ROWS(AlphaCompConst8uC1)[op], 1, op, flag, alphaA, alphaB);
+            }
         }
     }
 }
