@@ -97,13 +97,8 @@ void CCoTintora::RunBrightContStage(const FrameInWork& frame) {
     const StageTimerScope timed(brightContTimer_, L"[BRIGHT/CONTRAST FULL] ");
 
     BrightContPass pass(TakeStep<QG_BRIGHT_CONT_PARAM>(brightContRamp_), frame.layout.fcc());
-    if (!frame.alphaIsAtRisk) return frame.layout.AdjustRows(frame.pixels, pass);
-
-    // Every fourth byte is alpha only when counted from a row's true start, wherever that lies.
-    pass.SpareAlpha();
-    for (int64_t y = 0; y < frame.layout.rows(); ++y) {
-        pass(frame.pixels + y * frame.layout.rowStep(), 4 * frame.layout.width());
-    }
+    if (frame.alphaIsAtRisk) pass.SpareAlpha();
+    frame.layout.AdjustRows(frame.pixels, pass);
 }
 
 HRESULT CCoTintora::RunColorStage(FrameInWork& frame) {

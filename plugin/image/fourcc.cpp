@@ -3,7 +3,7 @@
 namespace tintora::plugin {
 namespace {
 
-enum Trait : unsigned { Planar = 1, Rgb = 2, TenBit = 4, ByteSamples = 8, KnownLayout = 16 };
+enum Trait : unsigned { Planar = 1, Rgb = 2, TenBit = 4, ByteSamples = 8, KnownLayout = 16, Packed422 = 32 };
 
 struct Format {
     uint32_t fcc;
@@ -13,10 +13,10 @@ struct Format {
 
 // clang-format off
 constexpr Format Formats[] = {
-    {eQFCC_YUY2,   16, ByteSamples | KnownLayout},
-    {eQFCC_UYVY,   16, ByteSamples | KnownLayout},
-    {eQFCC_HDYC,   16, ByteSamples | KnownLayout},
-    {eQFCC_YVYU,   16, ByteSamples | KnownLayout},
+    {eQFCC_YUY2,   16, ByteSamples | KnownLayout | Packed422},
+    {eQFCC_UYVY,   16, ByteSamples | KnownLayout | Packed422},
+    {eQFCC_HDYC,   16, ByteSamples | KnownLayout | Packed422},
+    {eQFCC_YVYU,   16, ByteSamples | KnownLayout | Packed422},
     {eQFCC_ARGB32, 32, ByteSamples | KnownLayout | Rgb},
     {eQFCC_RGB32,  32, ByteSamples | KnownLayout | Rgb},
     {eQFCC_RGB24,  24, ByteSamples | KnownLayout | Rgb},
@@ -62,6 +62,10 @@ bool IsRgbFourcc(uint32_t fcc) {
 
 bool IsTenBitFourcc(uint32_t fcc) {
     return Has(fcc, TenBit);
+}
+
+bool IsPacked422Fourcc(uint32_t fcc) {
+    return Has(fcc, Packed422);
 }
 
 bool HasByteSamples(uint32_t fcc) {

@@ -20,6 +20,9 @@ bool IsPlanarFourcc(uint32_t fcc);
 bool IsRgbFourcc(uint32_t fcc);
 bool IsTenBitFourcc(uint32_t fcc);
 
+/// YUY2 and its reorderings: two pixels in four bytes, whose places tell luma from chroma.
+bool IsPacked422Fourcc(uint32_t fcc);
+
 /// Whether every sample is a byte of its own, so that arithmetic on bytes means something.
 bool HasByteSamples(uint32_t fcc);
 

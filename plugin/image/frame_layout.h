@@ -20,16 +20,20 @@ public:
     /// From one stored row to the next, as the host gave it.
     int32_t rowStep() const { return rowStep_; }
 
-    /// Runs `pass(row, bytes)` over a frame whose samples are bytes. Every format, planar ones too,
-    /// is taken as rows that hold all of their pixels' bits and start on multiples of 4. Where the
-    /// frame is stored tighter than that, the walk stops at its end.
+    /// Runs `pass(start, count)` over the bytes of a frame whose samples are bytes. RGB and packed
+    /// 4:2:2 are walked by the host's row length, each row whole, since a byte's place in its row
+    /// tells which sample it is. Every byte of any other format gets the same coefficients, so the
+    /// frame is one run of all its bytes, with whatever lies between its rows.
     template <typename Pass>
     void AdjustRows(uint8_t* pixels, const Pass& pass) const {
         if (!HasByteSamples(desc_.fcc)) return;
-        const int64_t length = PixelBytes(desc_.fcc, desc_.width);
-        const int64_t step = PackedRowStep(desc_);
-        for (int64_t y = 0; y < rows_ && y * step < bytes_; ++y) {
-            pass(pixels + y * step, static_cast<int32_t>(std::min(length, bytes_ - y * step)));
+        if (IsRgbFourcc(desc_.fcc) || IsPacked422Fourcc(desc_.fcc)) {
+            const auto length = static_cast<int32_t>(PixelBytes(desc_.fcc, desc_.width));
+            for (int64_t y = 0; y < rows_; ++y) pass(pixels + y * rowStep_, length);
+            return;
+        }
+        for (int64_t done = 0; done < bytes_; done += RunPieceBytes) {
+            pass(pixels + done, static_cast<int32_t>(std::min(RunPieceBytes, bytes_ - done)));
         }
     }
 
@@ -49,6 +53,10 @@ public:
     }
 
 private:
+    /// A run goes a piece at a time, so that each stays in the second-level cache through all of a
+    /// pass's operations. A multiple of the 16 bytes that the row operations take at once.
+    static constexpr int64_t RunPieceBytes = 128 * 1024;
+
     ImageDesc desc_;
     int32_t rows_ = 0;
     int32_t rowStep_ = 0;

@@ -22,6 +22,11 @@ int64_t StoredWidth(const ImageDesc& desc) {
     return static_cast<uint32_t>(desc.pitch != 0 ? desc.pitch : desc.width);
 }
 
+/// From one row to the next when each holds all of its pixels' bits: padded to a multiple of 4.
+int64_t PackedRowStep(const ImageDesc& desc) {
+    return (PixelBytes(desc.fcc, StoredWidth(desc)) + 3) / 4 * 4;
+}
+
 /// Whether GetPlaneLayout gives the image three planes.
 bool IsSeenAsPlanes(uint32_t fcc, bool asPlanes) {
     return IsPlanarFourcc(fcc) || (asPlanes && !IsRgbFourcc(fcc));
@@ -43,10 +48,6 @@ int32_t PitchPixelsFromRowBytes(uint32_t fcc, int32_t rowBytes) {
 
 int64_t PixelBytes(uint32_t fcc, int64_t pixels) {
     return pixels * FourccBitsPerPixel(fcc) / 8;
-}
-
-int64_t PackedRowStep(const ImageDesc& desc) {
-    return (PixelBytes(desc.fcc, StoredWidth(desc)) + 3) / 4 * 4;
 }
 
 int64_t PitchBytes(const ImageDesc* desc) {

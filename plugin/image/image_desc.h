@@ -26,9 +26,6 @@ int32_t PitchPixelsFromRowBytes(uint32_t fcc, int32_t rowBytes);
 /// The bytes of that many pixels, without any padding.
 int64_t PixelBytes(uint32_t fcc, int64_t pixels);
 
-/// From one row to the next when each holds all of its pixels' bits: padded to a multiple of 4.
-int64_t PackedRowStep(const ImageDesc& desc);
-
 /// The bytes of a stored row, of luma if the image is planar. PitchBytes goes by the pitch alone;
 /// ImageRowBytes falls back on the width, and knows the blocks of the ten-bit formats.
 int64_t PitchBytes(const ImageDesc* desc);

@@ -1,7 +1,7 @@
 // Which byte of which format gets what.
 #include <string_view>
 
-#include "plugin/image/fourcc.h"
+#include "plugin/image/image_desc.h"
 #include "primitives/primitives.h"
 #include "tests/plugin/byte_model.h"
 #include "tests/plugin/plugin_test.h"
@@ -117,6 +117,43 @@ TEST_F(AdjustmentTest, RgbGetsItsColourThroughYuy2) {
             ASSERT_EQ(Process(props, src.data(), dst.data()), S_OK);
             EXPECT_TRUE(SameBytes(dst.Samples(), expected)) << "into another buffer";
         }
+    }
+}
+
+TEST_F(AdjustmentTest, EveryByteOfATightFrameIsAdjusted) {
+    // 4:2:0 of widths that 8 does not divide, or with a pitch beyond the width, is all one run. Rows
+    // of RGB end where their pixels do.
+    const Q_VID_PROPS frames[] = {
+        VideoProps(eQFCC_I420, 854, 480, 854), VideoProps(eQFCC_YV12, 6, 4, 6),
+        VideoProps(eQFCC_I420, 18, 4, 20),     VideoProps(eQFCC_YV12, 10, 2, 0),
+        VideoProps(eQFCC_RGB24, 7, 5, 21),     VideoProps(eQFCC_RGB24, 1919, -4, 5757),
+        VideoProps(eQFCC_RGB24, 3, 3, 9),
+    };
+    for (const Q_VID_PROPS& props : frames) {
+        SCOPED_TRACE(testing::Message() << std::hex << props.fccType << std::dec << ", " << props.nWidth
+                                        << "x" << props.nHeight << ", " << props.nRowBytes);
+        const bool isRgb = IsRgbFourcc(props.fccType);
+        const ImageDesc desc = MakeImageDesc(props);
+        const auto bytes =
+            isRgb ? int64_t{props.nRowBytes} * std::abs(props.nHeight) : ImageBufferSize(&desc);
+        const Bytes pixels = Random().Noise(static_cast<size_t>(bytes));
+
+        Set(SomeBrightCont);
+        Set(SomeColor, 0, false);
+        Bytes expected = pixels;
+        for (uint8_t& byte : expected) byte = AfterBrightCont(byte, isRgb ? 'r' : 'p');
+        EXPECT_TRUE(SameBytes(Receive(props, pixels), expected));
+
+        Set(SomeColor);
+        if (isRgb) {
+            expected = pixels;
+            for (size_t row = 0; row < expected.size(); row += props.nRowBytes) {
+                ExpectRgbRow(&expected[row], props.fccType, props.nWidth);
+            }
+        } else {
+            for (uint8_t& byte : expected) byte = AfterColor(byte, 'p');
+        }
+        EXPECT_TRUE(SameBytes(Receive(props, pixels), expected)) << "with both sets";
     }
 }
 

@@ -136,13 +136,11 @@ TEST_F(FrameRoadTest, FramesItCannotAdjustPassThroughWhileTheRampsMoveOn) {
     }
 }
 
-TEST_F(FrameRoadTest, TheWalkStopsAtTheEndOfATightFrame) {
+TEST_F(FrameRoadTest, TheWalkTakesAllOfATightFrameAndStopsAtItsEnd) {
     Set(QG_BRIGHT_CONT_PARAM{1, 1, 0, 0, 1});
     for (const auto& [props, bytes] : {std::pair{VideoProps(eQFCC_I420, 6, 8, 6), 72},
                                        std::pair{VideoProps(eQFCC_RGB24, 5, 20, 15), 300}}) {
-        const Bytes adjusted = Process(props, Bytes(bytes));
-        EXPECT_EQ(adjusted.front(), 255);
-        EXPECT_EQ(adjusted[bytes - 4], 255);
+        EXPECT_EQ(Process(props, Bytes(bytes)), Bytes(bytes, 255));
     }
 }
 
