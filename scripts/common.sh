@@ -35,10 +35,12 @@ build() {
 }
 
 # with_wine COMMAND...: runs it while Wine is up in a prefix of our own, and ends Wine afterwards.
-# Calls inside such a command share its Wine; others wait for their turn.
+# The prefix is build/wine, unless TINTORA_WINEPREFIX names another. Calls inside such a command
+# share its Wine; others wait for their turn.
 with_wine() (
-    if [[ -z ${TINTORA_WINE_IS_UP:-} ]]; then
-        export TINTORA_WINE_IS_UP=1 WINEPREFIX=$PWD/build/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+    local prefix=${TINTORA_WINEPREFIX:-$PWD/build/wine}
+    if [[ ${TINTORA_WINE_IS_UP:-} != "$prefix" ]]; then
+        export TINTORA_WINE_IS_UP=$prefix WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
         export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' # No downloads, no desktop entries.
         unset DISPLAY
         mkdir -p "$WINEPREFIX"
