@@ -30,8 +30,7 @@ struct PaddedFrame {
             return (value + multiple - 1) / multiple * multiple;
         };
         props.fccType = format.fcc;
-        // The plug-in reaches every byte of a 4:2:0 frame only if its width is a multiple of 8.
-        props.nWidth = format.IsPlanar() ? roundUp(stream.width, 8) : stream.width;
+        props.nWidth = stream.width;
         props.nHeight = format.chroma == Chroma::None ? -stream.height : stream.height;  // Top row first.
         props.nRowBytes = roundUp(props.nWidth * format.pixelBytes, 4);
         props.dblRate = stream.rate;
